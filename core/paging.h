@@ -1,0 +1,27 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <optional>
+#include <string>
+
+#include "core/viewer_state.h"
+
+// One page of the file; bytes past what the read delivered stay 0.
+struct PageBuffer {
+  std::array<std::uint8_t, PAGE_SIZE> bytes{};
+};
+
+// Number of the last page for a file of `length` bytes.
+std::int64_t LastPageForLength(std::int64_t length);
+
+bool OpenDocument(ViewerState& state, const std::string& path);
+void StepPage(ViewerState& state, std::int64_t delta);
+// Opens loadedPath anew, reads page currentPage and closes it; nullopt when it cannot be opened.
+std::optional<PageBuffer> ReadPage(const ViewerState& state);
+void ResetDocument(ViewerState& state);
+
+// The text of `path` up to and including its last '\' or '/'; "" when it has neither.
+std::string DirectoryOfPath(const std::string& path);
+// The directory of the running executable, with its trailing separator.
+std::string ProgramDirectory();

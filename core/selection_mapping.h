@@ -1,0 +1,20 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+// A selection in one pane, as character positions.
+struct PaneSelection {
+  std::int32_t start = 0;
+  std::int32_t end = 0;
+};
+
+PaneSelection HexToCharSelection(std::int32_t selStart, std::int32_t selEnd,
+                                 std::int32_t lineOfStart, std::int32_t lineOfEnd);
+PaneSelection CharToHexSelection(std::int32_t selStart, std::int32_t selEnd,
+                                 std::int32_t lineOfStart, std::int32_t lineOfEnd);
+// Absolute file position of the byte at the end of a selection.
+std::int64_t BytePosition(bool fromHexPane, std::int32_t selEnd, std::int32_t lineOfEnd,
+                          std::int64_t currentPage);
+// "Page: <currentPage>/<lastPage>\tPosition: <position>"
+std::string PositionText(std::int64_t currentPage, std::int64_t lastPage, std::int64_t position);

@@ -1,0 +1,85 @@
+# Sourced by the run and test commands: a private Wine prefix inside the build tree, an X display
+# and one persistent wineserver for the whole run. Whatever this starts is stopped by process id
+# in orvane_wine_stop, which the callers run from an EXIT trap.
+#
+#   orvane_wine_start BUILD_DIR [keep-display]   keep-display: use the caller's DISPLAY if set
+#   orvane_wine_stop
+
+_orvane_started_pids=()
+
+_orvane_free_display() {
+  local n
+  for n in $(seq 90 250); do
+    if [ ! -e "/tmp/.X${n}-lock" ] && [ ! -e "/tmp/.X11-unix/X${n}" ]; then
+      echo "$n"
+      return 0
+    fi
+  done
+  return 1
+}
+
+_orvane_start_xvfb() {
+  local n tries
+  for tries in 1 2 3 4 5; do
+    n=$(_orvane_free_display) || break
+    Xvfb ":$n" -screen 0 1024x768x24 -nolisten tcp >/dev/null 2>&1 &
+    local pid=$!
+    local waited
+    for waited in $(seq 1 50); do
+      if DISPLAY=":$n" xdpyinfo >/dev/null 2>&1; then
+        _orvane_started_pids+=("$pid")
+        export DISPLAY=":$n"
+        return 0
+      fi
+      kill -0 "$pid" 2>/dev/null || break
+      sleep 0.1
+    done
+    kill "$pid" 2>/dev/null
+  done
+  echo "wine-env: could not start Xvfb" >&2
+  return 1
+}
+
+orvane_wine_start() {
+  local build_dir keep_display
+  build_dir=$(cd "$1" && pwd)
+  keep_display=${2:-}
+
+  export WINEPREFIX="$build_dir/wineprefix"
+  export WINEARCH=win32
+  export WINEDEBUG=${WINEDEBUG:--all}
+  # Keep Wine from offering its Mono and Gecko installers: nothing can be downloaded here.
+  export WINEDLLOVERRIDES=${WINEDLLOVERRIDES:-"mscoree=d;mshtml=d"}
+
+  if [ "$keep_display" != keep-display ] || [ -z "${DISPLAY:-}" ]; then
+    _orvane_start_xvfb || return 1
+  fi
+
+  if [ ! -f "$WINEPREFIX/.orvane-ready" ]; then
+    wineboot -i >/dev/null 2>&1
+    # Wine has no Fixedsys; without a monospaced stand-in the pane lines wrap.
+    wine reg add 'HKCU\Software\Wine\Fonts\Replacements' /v Fixedsys /t REG_SZ \
+      /d 'DejaVu Sans Mono' /f >/dev/null 2>&1
+    # The prefix's own server writes the registry to disk when it ends.
+    wineserver -w >/dev/null 2>&1
+    touch "$WINEPREFIX/.orvane-ready"
+  fi
+
+  wineserver -f -p >/dev/null 2>&1 &
+  _orvane_started_pids+=("$!")
+}
+
+orvane_wine_stop() {
+  local pid
+  # Wine processes left by a failed test go first, then the server, then the display.
+  if [ -n "${WINEPREFIX:-}" ]; then
+    wineserver -k >/dev/null 2>&1 || true
+  fi
+  for pid in "${_orvane_started_pids[@]}"; do
+    kill "$pid" 2>/dev/null || true
+  done
+  for pid in "${_orvane_started_pids[@]}"; do
+    wait "$pid" 2>/dev/null || true
+  done
+  _orvane_started_pids=()
+}
