@@ -1,0 +1,155 @@
+// RenderPage: one page of bytes as offset labels and the RTF documents of the two panes.
+#include "core/page_renderer.h"
+
+#include <algorithm>
+#include <array>
+#include <bit>
+#include <cstring>
+#include <string_view>
+
+namespace {
+
+constexpr std::string_view RTF_HEADER =
+    "{\\rtf1\\ansi\\ansicpg1252\\deff0\\deflang1031{\\fonttbl{\\f0\\fnil\\fcharset0 Fixedsys;}"
+    "{\\f1\\fnil\\fcharset0 MS Shell Dlg;}}\r\n";
+constexpr std::string_view BODY_START = "\\viewkind4\\uc1\\pard\\f0\\fs20";
+constexpr std::string_view LINE_END = "\\par\r\n";
+constexpr char DOCUMENT_END = '}';
+
+constexpr char HEX_DIGITS[] = "0123456789ABCDEF";
+
+// "\cf2 HH " and "\cf1 HH " are both exactly 8 characters, "\'HH" exactly 4: every cell is one
+// fixed-size copy from a table built at compile time.
+constexpr std::size_t HEX_CELL_SIZE = 8;
+constexpr std::size_t CHAR_CELL_SIZE = 4;
+
+struct CellTables {
+  // hexCells[place parity][byte]: even places take colour index 2, odd places index 1.
+  std::array<std::array<std::array<char, HEX_CELL_SIZE>, 256>, 2> hexCells{};
+  std::array<std::array<char, CHAR_CELL_SIZE>, 256> charCells{};
+};
+
+// The control characters that would break a line or move the caret in CharPane, and DEL, are
+// shown as 0x01.
+constexpr bool IsReplacedInCharPane(unsigned value) {
+  return value == 0x00 || (value >= 0x09 && value <= 0x0D) || value == 0x7F;
+}
+
+constexpr CellTables BuildCellTables() {
+  CellTables tables;
+  for (unsigned value = 0; value < 256; ++value) {
+    for (unsigned parity = 0; parity < 2; ++parity) {
+      auto& cell = tables.hexCells[parity][value];
+      const char cell_text[HEX_CELL_SIZE] = {
+          '\\', 'c', 'f', parity == 0 ? '2' : '1', ' ', HEX_DIGITS[value >> 4], HEX_DIGITS[value & 15], ' '};
+      for (std::size_t i = 0; i < HEX_CELL_SIZE; ++i) cell[i] = cell_text[i];
+    }
+    const unsigned shown = IsReplacedInCharPane(value) ? 0x01 : value;
+    tables.charCells[value] = {'\\', '\'', HEX_DIGITS[shown >> 4], HEX_DIGITS[shown & 15]};
+  }
+  return tables;
+}
+
+constexpr CellTables CELL_TABLES = BuildCellTables();
+
+char* Put(char* out, std::string_view piece) {
+  std::memcpy(out, piece.data(), piece.size());
+  return out + piece.size();
+}
+
+void AppendDecimal(std::string& text, unsigned value) {
+  char digits[3];
+  int count = 0;
+  do {
+    digits[count++] = static_cast<char>('0' + value % 10);
+    value /= 10;
+  } while (value != 0);
+  while (count > 0) text.push_back(digits[--count]);
+}
+
+std::string ColourTable(const ColorRef (&paneColors)[2]) {
+  std::string table = "{\\colortbl ;";
+  for (ColorRef colour : paneColors) {
+    table += "\\red";
+    AppendDecimal(table, colour & 0xFF);
+    table += "\\green";
+    AppendDecimal(table, (colour >> 8) & 0xFF);
+    table += "\\blue";
+    AppendDecimal(table, (colour >> 16) & 0xFF);
+    table += ";";
+  }
+  table += "}\r\n";
+  return table;
+}
+
+// Uppercase hex, at least 8 digits; an offset of 2^32 or more takes the digits it needs.
+std::string OffsetLabel(std::uint64_t offset) {
+  const int digitCount = std::max(8, (static_cast<int>(std::bit_width(offset)) + 3) / 4);
+  char digits[16];
+  for (int i = digitCount - 1; i >= 0; --i) {
+    digits[i] = HEX_DIGITS[offset & 15];
+    offset >>= 4;
+  }
+  return std::string(digits, static_cast<std::size_t>(digitCount));
+}
+
+// What one page shows: how many bytes of the file it holds and whether the file goes on past it.
+struct PageExtent {
+  std::uint64_t base = 0;
+  int byteCount = 0;
+  bool fileContinues = false;
+};
+
+PageExtent ExtentOfPage(std::int64_t currentPage, std::int64_t fileLength) {
+  PageExtent extent;
+  // A page at or past the end of the file, a negative page included, holds no byte of it.
+  if (currentPage < 0 || fileLength <= 0 || currentPage > fileLength / PAGE_SIZE) return extent;
+  extent.base = static_cast<std::uint64_t>(currentPage) * PAGE_SIZE;
+  const std::uint64_t remaining = static_cast<std::uint64_t>(fileLength) - extent.base;
+  extent.byteCount = remaining >= PAGE_SIZE ? PAGE_SIZE : static_cast<int>(remaining);
+  extent.fileContinues = remaining > PAGE_SIZE;
+  return extent;
+}
+
+}  // namespace
+
+PageDocument RenderPage(const PageBuffer& buffer, std::int64_t currentPage,
+                        std::int64_t fileLength, const ColorRef (&paneColors)[2]) {
+  const PageExtent extent = ExtentOfPage(currentPage, fileLength);
+  const int lineCount = (extent.byteCount + BYTES_PER_LINE - 1) / BYTES_PER_LINE;
+  // The line that holds the file's last byte has no line end; with the file going on, none is last.
+  const int lineEndCount = extent.fileContinues ? LINES_PER_PAGE : (lineCount > 0 ? lineCount - 1 : 0);
+  const std::string colourTable = ColourTable(paneColors);
+  const std::size_t byteCount = static_cast<std::size_t>(extent.byteCount);
+  const std::size_t lineEndBytes = static_cast<std::size_t>(lineEndCount) * LINE_END.size();
+
+  PageDocument document;
+  // Each document is sized once, exactly, and filled through a pointer.
+  document.hexRtf.resize(RTF_HEADER.size() + colourTable.size() + BODY_START.size() +
+                         byteCount * HEX_CELL_SIZE + lineEndBytes + 1);
+  document.charRtf.resize(RTF_HEADER.size() + BODY_START.size() + byteCount * CHAR_CELL_SIZE +
+                          lineEndBytes + 1);
+  document.offsetLabels.reserve(static_cast<std::size_t>(lineCount));
+
+  char* hex = Put(Put(Put(document.hexRtf.data(), RTF_HEADER), colourTable), BODY_START);
+  char* chars = Put(Put(document.charRtf.data(), RTF_HEADER), BODY_START);
+  const std::uint8_t* bytes = buffer.bytes.data();
+  for (int line = 0; line < lineCount; ++line) {
+    document.offsetLabels.push_back(OffsetLabel(extent.base + static_cast<std::uint64_t>(line) * BYTES_PER_LINE));
+    const int first = line * BYTES_PER_LINE;
+    const int end = std::min(first + BYTES_PER_LINE, extent.byteCount);
+    for (int k = first; k < end; ++k) {
+      std::memcpy(hex, CELL_TABLES.hexCells[k & 1][bytes[k]].data(), HEX_CELL_SIZE);
+      std::memcpy(chars, CELL_TABLES.charCells[bytes[k]].data(), CHAR_CELL_SIZE);
+      hex += HEX_CELL_SIZE;
+      chars += CHAR_CELL_SIZE;
+    }
+    if (line < lineEndCount) {
+      hex = Put(hex, LINE_END);
+      chars = Put(chars, LINE_END);
+    }
+  }
+  *hex = DOCUMENT_END;
+  *chars = DOCUMENT_END;
+  return document;
+}

@@ -1,0 +1,92 @@
+// The document's paging: its length and last page, the page step, the read of one page, the reset.
+#include "core/paging.h"
+
+#include <bit>
+#include <limits>
+
+#include "framework/file.h"
+
+namespace {
+
+constexpr std::int64_t kSinglePrecisionLimit = std::int64_t{1} << 31;
+
+// length / 448 rounded to the nearest single-precision value (24-bit significand, ties to even)
+// and then down to a whole number. Done in integers: the i686 build computes floats on the x87,
+// whose registers can keep more bits than a float has.
+std::int64_t SinglePrecisionPageCount(std::uint64_t length) {
+  const std::uint64_t whole = length / PAGE_SIZE;
+  // Below 1 the quotient is at most 447/448, and the floats near 1 lie 2^-24 apart: it stays below.
+  if (whole == 0) return 0;
+  // The quotient lies in [2^exponent, 2^(exponent + 1)), where floats lie 2^(exponent - 23) apart.
+  const int exponent = static_cast<int>(std::bit_width(whole)) - 1;
+  const int fractionBits = 23 - exponent;
+  if (fractionBits <= 0) return static_cast<std::int64_t>(whole);  // not reached below 2^31 bytes
+  // The significand: length * 2^fractionBits / 448, rounded to the nearest, ties to even.
+  const std::uint64_t scaled = length << fractionBits;
+  std::uint64_t significand = scaled / PAGE_SIZE;
+  const std::uint64_t remainder = scaled % PAGE_SIZE;
+  if (2 * remainder > PAGE_SIZE || (2 * remainder == PAGE_SIZE && (significand & 1) != 0)) {
+    ++significand;
+  }
+  return static_cast<std::int64_t>(significand >> fractionBits);
+}
+
+}  // namespace
+
+std::int64_t LastPageForLength(std::int64_t length) {
+  if (length <= 0) return 0;
+  if (length < kSinglePrecisionLimit) {
+    return SinglePrecisionPageCount(static_cast<std::uint64_t>(length));
+  }
+  return length / PAGE_SIZE;
+}
+
+bool OpenDocument(ViewerState& state, const std::string& path) {
+  FileHandle file = OpenFileForReading(path);
+  if (!file) return false;
+  const std::int64_t length = FileLength(file);
+  if (length < 0) return false;
+  state.fileLength = length;
+  state.currentPage = 0;
+  state.lastPage = LastPageForLength(length);
+  state.loadedPath = path;
+  return true;
+}
+
+void StepPage(ViewerState& state, std::int64_t delta) {
+  // Unsigned addition wraps where signed addition would overflow; the rules below bring any
+  // result back into 0..lastPage.
+  state.currentPage = static_cast<std::int64_t>(static_cast<std::uint64_t>(state.currentPage) +
+                                                static_cast<std::uint64_t>(delta));
+  if (state.currentPage > state.lastPage) state.currentPage = 0;
+  if (state.currentPage < 0) state.currentPage = state.lastPage;
+}
+
+std::optional<PageBuffer> ReadPage(const ViewerState& state) {
+  FileHandle file = OpenFileForReading(state.loadedPath);
+  if (!file) return std::nullopt;
+  PageBuffer buffer;
+  // A page number whose offset does not fit 64 bits lies past the end of any file: nothing to read.
+  const bool offsetFits = state.currentPage >= 0 &&
+                          state.currentPage <= std::numeric_limits<std::int64_t>::max() / PAGE_SIZE;
+  if (offsetFits && SeekFile(file, state.currentPage * PAGE_SIZE)) {
+    ReadFromFile(file, buffer.bytes.data(), PAGE_SIZE);
+  }
+  return buffer;
+}
+
+void ResetDocument(ViewerState& state) {
+  state.currentPath = ProgramDirectory();
+  state.fileLength = 0;
+  state.currentPage = 0;
+  state.lastPage = 0;
+  state.loadedPath = state.currentPath;
+}
+
+std::string DirectoryOfPath(const std::string& path) {
+  const std::size_t last = path.find_last_of("\\/");
+  if (last == std::string::npos) return std::string();
+  return path.substr(0, last + 1);
+}
+
+std::string ProgramDirectory() { return DirectoryOfPath(ExecutablePath()); }
