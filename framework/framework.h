@@ -1,0 +1,13 @@
+#pragma once
+
+// The app framework's life: set up once before any window, released once at the very end.
+
+// Initialises the common controls (toolbar, tooltips, status bar) and COM for the thread.
+// Returns false when the common controls cannot be initialised.
+bool InitFramework();
+
+// Frees every object the framework still holds, in an order that keeps each one valid while the
+// objects that depend on it go: the windows it opened (with their children), then the fonts those
+// children drew with, the accelerator table, the libraries it loaded; last COM for the thread.
+// Safe to call more than once.
+void ReleaseFramework();

@@ -1,0 +1,28 @@
+#pragma once
+
+#include <windows.h>
+#include <richedit.h>
+
+#include <cstdint>
+#include <string>
+
+// Putting a page of the loaded file into OffsetList, HexPane and CharPane.
+
+// Empties HexPane, then CharPane, then OffsetList.
+void ClearPanes();
+
+// Replaces the whole content of `pane` with the RTF document `rtf` (EM_STREAMIN). When the transfer
+// block cannot be allocated the pane is left as it is.
+void StreamRtf(HWND pane, const std::string& rtf);
+
+// The EDITSTREAMCALLBACK of StreamRtf's transfer: hands out the rest of the block, at most
+// `wanted` bytes a call, and 0 once it is used up. Always returns 0.
+DWORD CALLBACK RtfReadCallback(DWORD_PTR dwCookie, LPBYTE buffer, LONG wanted, LONG* delivered);
+
+// Steps the page by `delta` (-1, 0, +1) and shows it; 1 when shown, 0 when loadedPath cannot be
+// opened (the page has stepped all the same and the controls keep what they show).
+int ShowPage(std::int32_t delta);
+
+// Makes `path` the document and shows its first page; 1 when it became the document, 0 when it
+// cannot be opened (the document stays as it was).
+int LoadFile(const std::string& path);

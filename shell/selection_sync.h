@@ -1,0 +1,19 @@
+#pragma once
+
+#include <windows.h>
+
+// Keeping the two panes, OffsetList's row and PositionLabel in step with a pane's selection.
+
+// Mirrors the selection of `control` (HexPane, CharPane, or OffsetList before either pane has
+// held the focus) into the other pane, selects the row of its end's line and rewrites
+// PositionLabel.
+void SyncSelection(HWND control);
+
+// The window procedure put in front of both panes: runs SyncSelection for the pane on
+// WM_NCLBUTTONUP, WM_NCRBUTTONUP, WM_KEYDOWN, WM_KEYUP and WM_LBUTTONUP before the pane's own
+// procedure handles them, and passes every message on.
+LRESULT CALLBACK PaneHookProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
+
+// Start-up's hook step: saves HexPane's procedure in savedHexProc, puts PaneHookProc in front of
+// it and shows the pane; then the same for CharPane with savedCharProc.
+void InstallPaneHooks();

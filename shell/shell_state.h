@@ -1,0 +1,26 @@
+#pragma once
+
+#include <windows.h>
+
+#include "core/viewer_state.h"
+
+// The shell's globals: the one viewer record and every handle the window is made of. One of each,
+// set by start-up and CreateMainWindow, held until exit. The core gets viewerState by reference.
+
+extern ViewerState viewerState;
+
+extern HWND MainWindow;
+extern HWND OffsetList;
+extern HWND HexPane;
+extern HWND CharPane;
+extern HWND PositionLabel;
+extern HWND Toolbar;    // null when the toolbar could not be made
+extern HWND StatusBar;  // null when the status bar could not be made
+extern HFONT OffsetListFont;
+
+// "RICHED20.DLL", from LoadRichEditLibrary until FreeRichEditLibrary.
+extern HMODULE richEditLibrary;
+
+// The panes' own window procedures, saved when PaneHookProc is put in front of them.
+extern WNDPROC savedHexProc;
+extern WNDPROC savedCharProc;
