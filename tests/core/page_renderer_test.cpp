@@ -1,1 +1,221 @@
+#include "core/page_renderer.h"
+
 #include <gtest/gtest.h>
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace {
+
+const std::string kHeader =
+    "{\\rtf1\\ansi\\ansicpg1252\\deff0\\deflang1031{\\fonttbl{\\f0\\fnil\\fcharset0 Fixedsys;}"
+    "{\\f1\\fnil\\fcharset0 MS Shell Dlg;}}\r\n";
+const std::string kColourTable = "{\\colortbl ;\\red90\\green143\\blue165;\\red178\\green212\\blue77;}\r\n";
+const std::string kBodyStart = "\\viewkind4\\uc1\\pard\\f0\\fs20";
+const std::string kLineEnd = "\\par\r\n";
+
+PageBuffer BufferOf(const std::vector<std::uint8_t>& bytes) {
+  PageBuffer buffer;
+  for (std::size_t i = 0; i < bytes.size() && i < buffer.bytes.size(); ++i) buffer.bytes[i] = bytes[i];
+  return buffer;
+}
+
+// The page `page` of a file whose byte at offset n is (n * 7 + 3) mod 256, zeros past its end.
+PageBuffer PatternPage(std::int64_t page, std::int64_t fileLength) {
+  PageBuffer buffer;
+  for (int k = 0; k < PAGE_SIZE; ++k) {
+    const std::int64_t offset = page * PAGE_SIZE + k;
+    if (offset < fileLength) buffer.bytes[k] = static_cast<std::uint8_t>(offset * 7 + 3);
+  }
+  return buffer;
+}
+
+int Occurrences(const std::string& text, const std::string& piece) {
+  int count = 0;
+  for (std::size_t at = text.find(piece); at != std::string::npos; at = text.find(piece, at + 1)) ++count;
+  return count;
+}
+
+bool EndsWith(const std::string& text, const std::string& tail) {
+  return text.size() >= tail.size() && text.compare(text.size() - tail.size(), tail.size(), tail) == 0;
+}
+
+TEST(RenderPageTest, WorkedExampleOfThreeBytes) {
+  const PageDocument document = RenderPage(BufferOf({0x41, 0x42, 0x0A}), 0, 3, PANE_COLORS);
+  EXPECT_EQ(document.offsetLabels, std::vector<std::string>{"00000000"});
+  EXPECT_EQ(document.hexRtf, kHeader + kColourTable + kBodyStart + "\\cf2 41 \\cf1 42 \\cf2 0A }");
+  EXPECT_EQ(document.charRtf, kHeader + kBodyStart + "\\'41\\'42\\'01}");
+  EXPECT_EQ(kHeader.size(), 117u);
+  EXPECT_EQ(document.hexRtf.size(), 232u);
+  EXPECT_EQ(document.charRtf.size(), 157u);
+}
+
+TEST(RenderPageTest, WorkedExampleOfEighteenBytes) {
+  const std::vector<std::uint8_t> bytes = {0x48, 0x69, 0x09, 0x74, 0x68, 0x65, 0x72, 0x65, 0x0D,
+                                           0x0A, 0x00, 0x7F, 0x80, 0xE9, 0xFF, 0x20, 0x21, 0x0C};
+  const PageDocument document = RenderPage(BufferOf(bytes), 0, 18, PANE_COLORS);
+  EXPECT_EQ(document.offsetLabels, (std::vector<std::string>{"00000000", "00000010"}));
+  EXPECT_EQ(document.hexRtf,
+            kHeader + kColourTable + kBodyStart +
+                "\\cf2 48 \\cf1 69 \\cf2 09 \\cf1 74 \\cf2 68 \\cf1 65 \\cf2 72 \\cf1 65 \\cf2 0D "
+                "\\cf1 0A \\cf2 00 \\cf1 7F \\cf2 80 \\cf1 E9 \\cf2 FF \\cf1 20 \\par\r\n"
+                "\\cf2 21 \\cf1 0C }");
+  EXPECT_EQ(document.charRtf, kHeader + kBodyStart +
+                                  "\\'48\\'69\\'01\\'74\\'68\\'65\\'72\\'65\\'01\\'01\\'01\\'01\\'80"
+                                  "\\'E9\\'FF\\'20\\par\r\n\\'21\\'01}");
+  EXPECT_EQ(document.hexRtf.size(), 358u);
+  EXPECT_EQ(document.charRtf.size(), 223u);
+}
+
+struct CountCase {
+  std::int64_t fileLength;
+  std::int64_t page;
+  int labels;
+  int lineEnds;
+  const char* lastLabel;
+  const char* hexTail;   // how hexRtf ends
+  const char* charTail;  // how charRtf ends
+};
+
+// Byte n of these files is (n * 7 + 3) mod 256: byte 15 is 0x6C, byte 16 0x73, byte 446 0x35,
+// byte 447 0x3C, byte 448 0x43.
+TEST(RenderPageTest, LabelsAndLineEndsFollowTheBytesOnThePage) {
+  const CountCase cases[] = {
+      {1, 0, 1, 0, "00000000", "\\fs20\\cf2 03 }", "\\fs20\\'03}"},
+      {16, 0, 1, 0, "00000000", "\\cf1 6C }", "\\'6C}"},
+      {17, 0, 2, 1, "00000010", "\\par\r\n\\cf2 73 }", "\\par\r\n\\'73}"},
+      {447, 0, 28, 27, "000001B0", "\\cf2 35 }", "\\'35}"},
+      {448, 0, 28, 27, "000001B0", "\\cf1 3C }", "\\'3C}"},
+      {449, 0, 28, 28, "000001B0", "\\cf1 3C \\par\r\n}", "\\'3C\\par\r\n}"},
+      {449, 1, 1, 0, "000001C0", "\\fs20\\cf2 43 }", "\\fs20\\'43}"},
+      {1000, 1, 28, 28, "00000370", "\\par\r\n}", "\\par\r\n}"},
+  };
+  for (const CountCase& c : cases) {
+    SCOPED_TRACE("length " + std::to_string(c.fileLength) + " page " + std::to_string(c.page));
+    const PageDocument document = RenderPage(PatternPage(c.page, c.fileLength), c.page, c.fileLength, PANE_COLORS);
+    ASSERT_EQ(static_cast<int>(document.offsetLabels.size()), c.labels);
+    EXPECT_EQ(document.offsetLabels.back(), c.lastLabel);
+    EXPECT_EQ(Occurrences(document.hexRtf, kLineEnd), c.lineEnds);
+    EXPECT_EQ(Occurrences(document.charRtf, kLineEnd), c.lineEnds);
+    EXPECT_TRUE(EndsWith(document.hexRtf, c.hexTail)) << document.hexRtf.substr(document.hexRtf.size() - 40);
+    EXPECT_TRUE(EndsWith(document.charRtf, c.charTail)) << document.charRtf.substr(document.charRtf.size() - 40);
+    const int cells = static_cast<int>(std::min<std::int64_t>(PAGE_SIZE, c.fileLength - c.page * PAGE_SIZE));
+    EXPECT_EQ(Occurrences(document.hexRtf, "\\cf"), cells);
+    EXPECT_EQ(Occurrences(document.charRtf, "\\'"), cells);
+  }
+}
+
+TEST(RenderPageTest, AFullPageHasTheLargestDocuments) {
+  const PageDocument document = RenderPage(PatternPage(0, 5000), 0, 5000, PANE_COLORS);
+  EXPECT_EQ(document.hexRtf.size(), 3960u);
+  EXPECT_EQ(document.charRtf.size(), 2105u);
+}
+
+TEST(RenderPageTest, EveryLineStartsWithColourTwoAndAlternates) {
+  const PageDocument document = RenderPage(PatternPage(0, 5000), 0, 5000, PANE_COLORS);
+  std::string expected = kHeader + kColourTable + kBodyStart;
+  for (int k = 0; k < PAGE_SIZE; ++k) {
+    static const char kDigits[] = "0123456789ABCDEF";
+    const unsigned value = static_cast<std::uint8_t>(k * 7 + 3);
+    expected += k % 2 == 0 ? "\\cf2 " : "\\cf1 ";
+    expected += kDigits[value >> 4];
+    expected += kDigits[value & 15];
+    expected += ' ';
+    if (k % BYTES_PER_LINE == BYTES_PER_LINE - 1) expected += kLineEnd;
+  }
+  EXPECT_EQ(document.hexRtf, expected + "}");
+}
+
+TEST(RenderPageTest, LabelsCountSixteenBytesPerLineFromThePageOffset) {
+  const PageDocument page1 = RenderPage(PatternPage(1, 5000), 1, 5000, PANE_COLORS);
+  ASSERT_EQ(page1.offsetLabels.size(), 28u);
+  EXPECT_EQ(page1.offsetLabels.front(), "000001C0");
+  EXPECT_EQ(page1.offsetLabels[1], "000001D0");
+  EXPECT_EQ(page1.offsetLabels.back(), "00000370");
+  const PageDocument page2 = RenderPage(PatternPage(2, 5000), 2, 5000, PANE_COLORS);
+  EXPECT_EQ(page2.offsetLabels.front(), "00000380");
+}
+
+TEST(RenderPageTest, LabelsGrowOnlyWhereTheOffsetNeedsMoreThanEightDigits) {
+  const struct {
+    std::int64_t page;
+    std::int64_t fileLength;
+    std::size_t labels;
+    const char* first;
+    const char* last;
+  } cases[] = {
+      // The last page of a file of 2^32 + 5 bytes: its line at 2^32 is the first of 9 digits.
+      {9586980, (std::int64_t{1} << 32) + 5, 17, "FFFFFF00", "100000000"},
+      // The last page of a file of 2^40 bytes.
+      {2454267026, std::int64_t{1} << 40, 8, "FFFFFFFF80", "FFFFFFFFF0"},
+      {2792410483, std::int64_t{1} << 41, 28, "12345678940", "12345678AF0"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.first);
+    const PageDocument document = RenderPage(PageBuffer{}, c.page, c.fileLength, PANE_COLORS);
+    ASSERT_EQ(document.offsetLabels.size(), c.labels);
+    EXPECT_EQ(document.offsetLabels.front(), c.first);
+    EXPECT_EQ(document.offsetLabels.back(), c.last);
+  }
+}
+
+TEST(RenderPageTest, EachByteShowsItsOwnHexAndItsCharacterOrTheStandIn) {
+  const struct {
+    std::uint8_t value;
+    const char* hex;
+    const char* shown;
+  } cases[] = {
+      {0x00, "00", "01"}, {0x01, "01", "01"}, {0x08, "08", "08"}, {0x09, "09", "01"},
+      {0x0A, "0A", "01"}, {0x0B, "0B", "01"}, {0x0C, "0C", "01"}, {0x0D, "0D", "01"},
+      {0x0E, "0E", "0E"}, {0x20, "20", "20"}, {0x7E, "7E", "7E"}, {0x7F, "7F", "01"},
+      {0x80, "80", "80"}, {0xE9, "E9", "E9"}, {0xFF, "FF", "FF"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.hex);
+    const PageDocument document = RenderPage(BufferOf({c.value}), 0, 1, PANE_COLORS);
+    EXPECT_EQ(document.hexRtf, kHeader + kColourTable + kBodyStart + "\\cf2 " + c.hex + " }");
+    EXPECT_EQ(document.charRtf, kHeader + kBodyStart + "\\'" + c.shown + "}");
+  }
+}
+
+TEST(RenderPageTest, ColourTableWritesEachComponentInDecimal) {
+  const ColorRef colours[2] = {0x00000000, 0x00FF0A09};
+  const PageDocument document = RenderPage(BufferOf({0x41}), 0, 1, colours);
+  EXPECT_EQ(document.hexRtf, kHeader + "{\\colortbl ;\\red0\\green0\\blue0;\\red9\\green10\\blue255;}\r\n" +
+                                 kBodyStart + "\\cf2 41 }");
+  EXPECT_EQ(document.charRtf, kHeader + kBodyStart + "\\'41}");
+}
+
+// A file that became shorter after it was opened: the buffer holds zeros where the bytes were,
+// and the page is still rendered up to the length taken at opening.
+TEST(RenderPageTest, ZerosPastANewEndOfTheFileShowAsZeroBytes) {
+  PageBuffer buffer = BufferOf({0x41, 0x42});
+  const PageDocument document = RenderPage(buffer, 0, 4, PANE_COLORS);
+  EXPECT_EQ(document.hexRtf, kHeader + kColourTable + kBodyStart + "\\cf2 41 \\cf1 42 \\cf2 00 \\cf1 00 }");
+  EXPECT_EQ(document.charRtf, kHeader + kBodyStart + "\\'41\\'42\\'01\\'01}");
+}
+
+// A page that starts at or past the end of the file has no byte to show: no line, no label.
+TEST(RenderPageTest, APageWithoutAByteOfTheFileRendersNoLine) {
+  const struct {
+    std::int64_t page;
+    std::int64_t fileLength;
+  } cases[] = {
+      {0, 0},                                       // the empty file
+      {1, 448},                                     // the last page of a whole multiple of 448
+      {65537, 29360575},                            // the extra page of the single-precision rule
+      {-1, 1000},                                   // no page of any file
+      {std::int64_t{1} << 60, 1000},                // far past the end, its offset beyond 64 bits
+      {4793490, 4793490 * std::int64_t{PAGE_SIZE}}, // a large file, a whole multiple of 448
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE("page " + std::to_string(c.page) + " of " + std::to_string(c.fileLength));
+    const PageDocument document = RenderPage(PageBuffer{}, c.page, c.fileLength, PANE_COLORS);
+    EXPECT_TRUE(document.offsetLabels.empty());
+    EXPECT_EQ(document.hexRtf, kHeader + kColourTable + kBodyStart + "}");
+    EXPECT_EQ(document.charRtf, kHeader + kBodyStart + "}");
+  }
+}
+
+}  // namespace

@@ -1,1 +1,164 @@
+#include "core/selection_mapping.h"
+#include "core/viewer_state.h"
+
 #include <gtest/gtest.h>
+
+#include <cstdint>
+#include <limits>
+#include <string>
+
+namespace {
+
+constexpr std::int32_t kInt32Min = std::numeric_limits<std::int32_t>::min();
+constexpr std::int32_t kInt32Max = std::numeric_limits<std::int32_t>::max();
+constexpr std::int64_t kInt64Min = std::numeric_limits<std::int64_t>::min();
+constexpr std::int64_t kInt64Max = std::numeric_limits<std::int64_t>::max();
+
+// The same bytes selected in both panes: a HexPane selection, the CharPane selection of the same
+// bytes, and the position of the byte at the end within the page.
+struct PairedSelection {
+  const char* what;
+  std::int32_t hexStart, hexEnd, hexLineOfStart, hexLineOfEnd;
+  std::int32_t charStart, charEnd;
+  std::int64_t positionInPage;
+};
+
+const PairedSelection kPairs[] = {
+    {"all zero", 0, 0, 0, 0, 0, 0, 0},
+    {"caret on byte 2 of line 2", 104, 104, 2, 2, 36, 36, 34},
+    {"from byte 0 to byte 1", 0, 3, 0, 0, 0, 1, 1},
+    {"line 1 column 3 to line 3 column 9", 52, 156, 1, 3, 18, 54, 51},
+    {"caret at the end of line 0", 48, 48, 0, 0, 16, 16, 16},
+    {"caret at the end of line 27", 49 * 27 + 48, 49 * 27 + 48, 27, 27, 17 * 27 + 16, 17 * 27 + 16, 448},
+    {"after the 28th paragraph end", 1372, 1372, 28, 28, 476, 476, 448},
+    {"last byte of the page", 49 * 27 + 45, 49 * 27 + 45, 27, 27, 17 * 27 + 15, 17 * 27 + 15, 447},
+};
+
+TEST(SelectionMappingTest, BothPanesSelectTheSameBytes) {
+  for (const PairedSelection& pair : kPairs) {
+    SCOPED_TRACE(pair.what);
+    const PaneSelection inChar =
+        HexToCharSelection(pair.hexStart, pair.hexEnd, pair.hexLineOfStart, pair.hexLineOfEnd);
+    EXPECT_EQ(inChar.start, pair.charStart);
+    EXPECT_EQ(inChar.end, pair.charEnd);
+    // Back from CharPane every end lands on the first digit of its byte.
+    const PaneSelection inHex =
+        CharToHexSelection(pair.charStart, pair.charEnd, pair.hexLineOfStart, pair.hexLineOfEnd);
+    EXPECT_EQ(inHex.start, pair.hexStart);
+    EXPECT_EQ(inHex.end, pair.hexEnd);
+    EXPECT_EQ(BytePosition(true, pair.hexEnd, pair.hexLineOfEnd, 0), pair.positionInPage);
+    EXPECT_EQ(BytePosition(false, pair.charEnd, pair.hexLineOfEnd, 0), pair.positionInPage);
+    EXPECT_EQ(BytePosition(true, pair.hexEnd, pair.hexLineOfEnd, 3), 3 * 448 + pair.positionInPage);
+  }
+}
+
+// Positions that are not the first digit of a cell map one way only.
+TEST(SelectionMappingTest, AnyPlaceInACellMapsToItsByte) {
+  const struct {
+    const char* what;
+    std::int32_t hexStart, hexEnd, lineOfStart, lineOfEnd;
+    std::int32_t charStart, charEnd;
+  } cases[] = {
+      {"caret between the digits of byte 2, line 2", 105, 105, 2, 2, 36, 36},
+      {"caret before the space of byte 2, line 2", 106, 106, 2, 2, 36, 36},
+      {"selection from inside byte 0 to inside byte 1", 1, 5, 0, 0, 0, 1},
+      {"last space of line 5 and its paragraph end", 49 * 5 + 47, 49 * 5 + 48, 5, 5, 17 * 5 + 15, 17 * 5 + 16},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    const PaneSelection inChar = HexToCharSelection(c.hexStart, c.hexEnd, c.lineOfStart, c.lineOfEnd);
+    EXPECT_EQ(inChar.start, c.charStart);
+    EXPECT_EQ(inChar.end, c.charEnd);
+  }
+  EXPECT_EQ(BytePosition(true, 105, 2, 3), 1378);
+  EXPECT_EQ(BytePosition(false, 36, 2, 3), 1378);
+}
+
+// Every byte of a full page: its three HexPane positions and its CharPane position agree.
+TEST(SelectionMappingTest, EveryCellOfAFullPageMapsToItsCharacter) {
+  for (int line = 0; line < LINES_PER_PAGE; ++line) {
+    for (int byte = 0; byte < BYTES_PER_LINE; ++byte) {
+      const std::int32_t charPosition = 17 * line + byte;
+      for (int column = 3 * byte; column < 3 * byte + 3; ++column) {
+        const std::int32_t hexPosition = 49 * line + column;
+        ASSERT_EQ(HexToCharSelection(hexPosition, hexPosition, line, line).end, charPosition)
+            << "line " << line << " column " << column;
+        ASSERT_EQ(BytePosition(true, hexPosition, line, 7), 7 * 448 + 16 * line + byte);
+      }
+      ASSERT_EQ(CharToHexSelection(charPosition, charPosition, line, line).start, 49 * line + 3 * byte);
+    }
+  }
+}
+
+// Far outside what a pane reports: the arithmetic is carried out exactly in 64 bits and only the
+// result is cut to 32; nothing here may overflow (the sanitizers of the host build watch).
+TEST(SelectionMappingTest, ExtremeInputsStayDefined) {
+  const struct {
+    std::int32_t position, line;
+    std::int32_t toChar, toHex;
+  } cases[] = {
+      // 2^32 - 1 positions into the line: 1431655765 - 2^31 towards CharPane; 3 * (2^32 - 1) - 2^31
+      // = 10737418237, which is 2147483645 modulo 2^32, towards HexPane.
+      {kInt32Max, kInt32Min, -715827883, 2147483645},
+      {kInt32Min, kInt32Max, 715827882, -2147483646},
+      {kInt32Max, 0, 715827882, 2147483645},
+      {kInt32Min, 0, -715827882, kInt32Min},
+      {-1, 0, 0, -3},  // the division truncates toward zero
+      {-4, 0, -1, -12},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::to_string(c.position) + " on line " + std::to_string(c.line));
+    const PaneSelection inChar = HexToCharSelection(c.position, c.position, c.line, c.line);
+    EXPECT_EQ(inChar.start, c.toChar);
+    EXPECT_EQ(inChar.end, c.toChar);
+    const PaneSelection inHex = CharToHexSelection(c.position, c.position, c.line, c.line);
+    EXPECT_EQ(inHex.start, c.toHex);
+    EXPECT_EQ(inHex.end, c.toHex);
+  }
+}
+
+TEST(SelectionMappingTest, BytePositionOfExtremeInputsWraps) {
+  const struct {
+    bool fromHexPane;
+    std::int32_t selEnd, lineOfEnd;
+    std::int64_t currentPage;
+    std::int64_t position;
+  } cases[] = {
+      {false, kInt32Max, kInt32Min, 0, std::int64_t{0xFFFFFFFF}},
+      {true, kInt32Max, kInt32Min, 0, std::int64_t{0xFFFFFFFF} / 3},
+      {false, kInt32Min, kInt32Max, 0, -std::int64_t{0xFFFFFFFF}},
+      {true, kInt32Min, kInt32Max, 0, -std::int64_t{0xFFFFFFFF} / 3},
+      {false, 0, 0, kInt64Max / PAGE_SIZE, 9223372036854775744},
+      // 448 * 2^60 wraps to 0 modulo 2^64.
+      {false, 5, 0, std::int64_t{1} << 60, 5},
+      // (2^63 - 1) * 448 is -448 modulo 2^64, and 2^63 * 448 is 0.
+      {false, 0, 0, kInt64Max, -448},
+      {false, kInt32Max, kInt32Min, kInt64Min, std::int64_t{0xFFFFFFFF}},
+      {false, -1, 0, 0, -1},
+      {true, -4, 0, 1, 447},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::to_string(c.selEnd) + " " + std::to_string(c.lineOfEnd) + " " + std::to_string(c.currentPage));
+    EXPECT_EQ(BytePosition(c.fromHexPane, c.selEnd, c.lineOfEnd, c.currentPage), c.position);
+  }
+}
+
+TEST(PositionTextTest, JoinsPageLastPageAndPositionInSignedDecimal) {
+  const struct {
+    std::int64_t currentPage, lastPage, position;
+    const char* text;
+  } cases[] = {
+      {0, 0, 0, "Page: 0/0\tPosition: 0"},
+      {3, 10, 1378, "Page: 3/10\tPosition: 1378"},
+      {65537, 65537, 29360575, "Page: 65537/65537\tPosition: 29360575"},
+      {2454267026, 2454267026, 1099511627775, "Page: 2454267026/2454267026\tPosition: 1099511627775"},
+      {-1, 5, -448, "Page: -1/5\tPosition: -448"},
+      {kInt64Min, kInt64Max, kInt64Min,
+       "Page: -9223372036854775808/9223372036854775807\tPosition: -9223372036854775808"},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(PositionText(c.currentPage, c.lastPage, c.position), c.text);
+  }
+}
+
+}  // namespace
