@@ -1,1 +1,402 @@
+#include "core/paging.h"
+
 #include <gtest/gtest.h>
+
+#include <cstdint>
+#include <filesystem>
+#include <limits>
+#include <string>
+#include <vector>
+
+#include "core/page_renderer.h"
+#include "core/selection_mapping.h"
+#include "framework/file.h"
+#include "tests/core/test_files.h"
+
+#ifdef _WIN32
+#include <windows.h>
+#endif
+
+namespace {
+
+using testfiles::Pattern;
+using testfiles::TempDir;
+
+constexpr std::int64_t kInt64Max = std::numeric_limits<std::int64_t>::max();
+constexpr std::int64_t kInt64Min = std::numeric_limits<std::int64_t>::min();
+
+// length / 448 as the hardware rounds it to a float: the double quotient is within far less than
+// half a float step of the exact one, so converting it rounds once, as the exact quotient would.
+// The volatile store makes the x87 of the i686 build give up its excess precision.
+std::int64_t FloatLastPage(std::int64_t length) {
+  volatile float quotient = static_cast<float>(static_cast<double>(length) / 448.0);
+  return static_cast<std::int64_t>(quotient);
+}
+
+TEST(LastPageTest, FollowsTheSinglePrecisionRuleBelowTwoGigabytes) {
+  const struct {
+    std::int64_t length;
+    std::int64_t lastPage;
+  } cases[] = {
+      {0, 0},
+      {1, 0},
+      {447, 0},
+      {448, 1},
+      {449, 1},
+      {1000, 2},
+      {29360574, 65536},
+      {29360575, 65537},           // 65536.9978 lies nearer 65537 than 65536.9922
+      {2147483072 - 112, 4793489},  // 0.75 of a page short of 4793489 * 448: a tie, to even
+      {2147483072 - 113, 4793488},
+      {2147483647, 4793490},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(LastPageForLength(c.length), c.lastPage) << c.length;
+  }
+}
+
+TEST(LastPageTest, MatchesARealFloatOverASweepOfLengths) {
+  std::int64_t compared = 0;
+  auto expectSame = [&compared](std::int64_t length) {
+    ++compared;
+    const std::int64_t expected = FloatLastPage(length);
+    if (LastPageForLength(length) != expected) {
+      ADD_FAILURE() << "length " << length << ": " << LastPageForLength(length) << " instead of " << expected;
+      return false;
+    }
+    return true;
+  };
+  // Every length up to 3 MB, then around every multiple of 448 along a geometric ladder up to 2^31,
+  // and every length of the last megabyte below 2^31.
+  for (std::int64_t length = 0; length < 3000000; ++length) {
+    if (!expectSame(length)) return;
+  }
+  for (double page = 6000; page < 4793490; page *= 1.0007) {
+    const std::int64_t multiple = static_cast<std::int64_t>(page) * PAGE_SIZE;
+    for (std::int64_t length = multiple - 120; length <= multiple + 2; ++length) {
+      if (!expectSame(length)) return;
+    }
+  }
+  for (std::int64_t length = (std::int64_t{1} << 31) - (1 << 20); length < (std::int64_t{1} << 31); ++length) {
+    if (!expectSame(length)) return;
+  }
+  EXPECT_GT(compared, 4000000);
+}
+
+TEST(LastPageTest, IsTheExactQuotientFromTwoGigabytesOn) {
+  const struct {
+    std::int64_t length;
+    std::int64_t lastPage;
+  } cases[] = {
+      {std::int64_t{1} << 31, 4793490},
+      {(std::int64_t{1} << 31) + 447, 4793491},  // a float would give the next page, 4793491.5
+      {(std::int64_t{1} << 32) + 5, 9586980},
+      {std::int64_t{1} << 40, 2454267026},
+      {kInt64Max, kInt64Max / 448},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(LastPageForLength(c.length), c.lastPage) << c.length;
+  }
+}
+
+TEST(StepPageTest, WrapsAroundAtEitherEnd) {
+  const struct {
+    std::int64_t lastPage, currentPage, delta, expected;
+  } cases[] = {
+      {5, 5, +1, 0},
+      {5, 0, -1, 5},
+      {5, 2, +1, 3},
+      {5, 2, -1, 1},
+      {5, 2, 0, 2},
+      {0, 0, +1, 0},
+      {0, 0, -1, 0},
+      {0, 0, 0, 0},
+      // Deltas no caller passes: the page still lands inside 0..lastPage, without overflow.
+      {5, 5, kInt64Max, 5},
+      {5, 0, kInt64Max, 0},
+      {5, 0, kInt64Min, 5},
+      {kInt64Max / 448, kInt64Max / 448, +1, 0},
+  };
+  for (const auto& c : cases) {
+    ViewerState state;
+    state.lastPage = c.lastPage;
+    state.currentPage = c.currentPage;
+    StepPage(state, c.delta);
+    EXPECT_EQ(state.currentPage, c.expected)
+        << "page " << c.currentPage << " of " << c.lastPage << ", step " << c.delta;
+  }
+}
+
+void ExpectSameState(const ViewerState& actual, const ViewerState& expected) {
+  EXPECT_EQ(actual.currentPath, expected.currentPath);
+  EXPECT_EQ(actual.loadedPath, expected.loadedPath);
+  EXPECT_EQ(actual.fileLength, expected.fileLength);
+  EXPECT_EQ(actual.currentPage, expected.currentPage);
+  EXPECT_EQ(actual.lastPage, expected.lastPage);
+  EXPECT_EQ(actual.focusedPane, expected.focusedPane);
+  EXPECT_EQ(actual.paneColors[0], expected.paneColors[0]);
+  EXPECT_EQ(actual.paneColors[1], expected.paneColors[1]);
+}
+
+std::vector<std::uint8_t> BytesOf(const PageBuffer& buffer) {
+  return std::vector<std::uint8_t>(buffer.bytes.begin(), buffer.bytes.end());
+}
+
+// What page `page` of a Pattern file of `length` bytes must read: its bytes, then zeros.
+std::vector<std::uint8_t> ExpectedPage(std::int64_t page, std::int64_t length) {
+  const std::vector<std::uint8_t> file = Pattern(static_cast<std::size_t>(length));
+  std::vector<std::uint8_t> bytes(PAGE_SIZE, 0);
+  for (int k = 0; k < PAGE_SIZE && page * PAGE_SIZE + k < length; ++k) {
+    bytes[k] = file[static_cast<std::size_t>(page * PAGE_SIZE + k)];
+  }
+  return bytes;
+}
+
+TEST(DocumentLifecycleTest, NothingLoadedLoadedAndReset) {
+  TempDir dir;
+  const std::string path = dir.Write("thousand.bin", Pattern(1000));
+  ViewerState state;
+  state.currentPath = "start";
+  int pane = 0;
+  state.focusedPane = &pane;
+  state.paneColors[0] = PANE_COLORS[0];
+  state.paneColors[1] = PANE_COLORS[1];
+
+  // Nothing loaded.
+  StepPage(state, +1);
+  EXPECT_EQ(state.currentPage, 0);
+  EXPECT_FALSE(ReadPage(state).has_value());
+
+  // Loaded: the numbers of the file, page 0, the path; currentPath is not OpenDocument's.
+  ASSERT_TRUE(OpenDocument(state, path));
+  EXPECT_EQ(state.fileLength, 1000);
+  EXPECT_EQ(state.lastPage, 2);
+  EXPECT_EQ(state.currentPage, 0);
+  EXPECT_EQ(state.loadedPath, path);
+  EXPECT_EQ(state.currentPath, "start");
+  for (std::int64_t page : {0, 1, 2}) {
+    state.currentPage = page;
+    const std::optional<PageBuffer> buffer = ReadPage(state);
+    ASSERT_TRUE(buffer.has_value());
+    EXPECT_EQ(BytesOf(*buffer), ExpectedPage(page, 1000)) << "page " << page;
+  }
+  // A page past the end reads nothing and stays zero.
+  state.currentPage = 3;
+  const std::optional<PageBuffer> pastEnd = ReadPage(state);
+  ASSERT_TRUE(pastEnd.has_value());
+  EXPECT_EQ(BytesOf(*pastEnd), std::vector<std::uint8_t>(PAGE_SIZE, 0));
+
+  // Opening another document starts it at page 0.
+  state.currentPage = 2;
+  const std::string other = dir.Write("other.bin", Pattern(448));
+  ASSERT_TRUE(OpenDocument(state, other));
+  EXPECT_EQ(state.currentPage, 0);
+  EXPECT_EQ(state.lastPage, 1);
+  EXPECT_EQ(state.fileLength, 448);
+
+  // Reset: the program's directory in both paths, the numbers 0, the pane and colours kept.
+  state.currentPage = 1;
+  ResetDocument(state);
+  EXPECT_EQ(state.currentPath, ProgramDirectory());
+  EXPECT_EQ(state.loadedPath, ProgramDirectory());
+  EXPECT_EQ(state.fileLength, 0);
+  EXPECT_EQ(state.currentPage, 0);
+  EXPECT_EQ(state.lastPage, 0);
+  EXPECT_EQ(state.focusedPane, &pane);
+  EXPECT_EQ(state.paneColors[0], PANE_COLORS[0]);
+  EXPECT_EQ(state.paneColors[1], PANE_COLORS[1]);
+  StepPage(state, +1);
+  EXPECT_EQ(state.currentPage, 0);
+  EXPECT_FALSE(ReadPage(state).has_value());
+}
+
+TEST(DocumentLifecycleTest, AnEmptyFileHasOnePageOfZeros) {
+  TempDir dir;
+  ViewerState state;
+  ASSERT_TRUE(OpenDocument(state, dir.Write("empty.bin", {})));
+  EXPECT_EQ(state.fileLength, 0);
+  EXPECT_EQ(state.lastPage, 0);
+  for (std::int64_t delta : {+1, -1}) {
+    StepPage(state, delta);
+    EXPECT_EQ(state.currentPage, 0);
+  }
+  const std::optional<PageBuffer> buffer = ReadPage(state);
+  ASSERT_TRUE(buffer.has_value());
+  EXPECT_EQ(BytesOf(*buffer), std::vector<std::uint8_t>(PAGE_SIZE, 0));
+}
+
+// Every path that cannot be opened leaves a document loaded before at its page and numbers.
+TEST(DocumentLifecycleTest, AFailedOpenLeavesThePreviousDocument) {
+  TempDir dir;
+  const std::string loaded = dir.Write("loaded.bin", Pattern(5 * PAGE_SIZE + 1));
+  std::filesystem::create_directory(dir.File("folder"));
+  ViewerState state;
+  ASSERT_TRUE(OpenDocument(state, loaded));
+  state.currentPage = 3;
+  const ViewerState before = state;
+  const std::string paths[] = {
+      "",
+      dir.File("missing.bin"),
+      dir.File("folder"),
+      dir.Path(),
+#ifdef _WIN32
+      "NUL",
+      "C:\\",
+#else
+      "/dev/null",
+      "/",
+#endif
+  };
+  for (const std::string& path : paths) {
+    SCOPED_TRACE("'" + path + "'");
+    EXPECT_FALSE(OpenDocument(state, path));
+    ExpectSameState(state, before);
+  }
+  const std::optional<PageBuffer> buffer = ReadPage(state);
+  ASSERT_TRUE(buffer.has_value());
+  EXPECT_EQ(BytesOf(*buffer), ExpectedPage(3, 5 * PAGE_SIZE + 1));
+}
+
+TEST(DocumentOnDiskTest, DeletedAfterOpeningTheStepMovesOnAndTheReadFails) {
+  TempDir dir;
+  const std::string path = dir.Write("doomed.bin", Pattern(6 * PAGE_SIZE - 1));
+  ViewerState state;
+  ASSERT_TRUE(OpenDocument(state, path));
+  ASSERT_EQ(state.lastPage, 5);
+  state.currentPage = 2;
+  ASSERT_TRUE(ReadPage(state).has_value());
+  ASSERT_TRUE(std::filesystem::remove(path));
+  StepPage(state, +1);
+  EXPECT_EQ(state.currentPage, 3);
+  EXPECT_FALSE(ReadPage(state).has_value());
+  EXPECT_EQ(state.currentPage, 3);
+}
+
+TEST(DocumentOnDiskTest, CutShortAfterOpeningTheMissingBytesReadAsZeros) {
+  TempDir dir;
+  const std::string path = dir.Write("shrinking.bin", Pattern(1000));
+  ViewerState state;
+  ASSERT_TRUE(OpenDocument(state, path));
+  testfiles::WriteBytes(path, Pattern(100));
+  EXPECT_EQ(state.lastPage, 2);
+  EXPECT_EQ(state.fileLength, 1000);
+  const std::optional<PageBuffer> first = ReadPage(state);
+  ASSERT_TRUE(first.has_value());
+  EXPECT_EQ(BytesOf(*first), ExpectedPage(0, 100));
+  // Still rendered by the old length: all 28 lines, zeros after the hundredth byte.
+  const PageDocument document = RenderPage(*first, state.currentPage, state.fileLength, PANE_COLORS);
+  EXPECT_EQ(document.offsetLabels.size(), 28u);
+  StepPage(state, +1);
+  const std::optional<PageBuffer> second = ReadPage(state);
+  ASSERT_TRUE(second.has_value());
+  EXPECT_EQ(BytesOf(*second), std::vector<std::uint8_t>(PAGE_SIZE, 0));
+  EXPECT_EQ(state.lastPage, 2);
+}
+
+TEST(DocumentOnDiskTest, GrownAfterOpeningThePagesStayThoseOfTheOldLength) {
+  TempDir dir;
+  const std::string path = dir.Write("growing.bin", Pattern(100));
+  ViewerState state;
+  ASSERT_TRUE(OpenDocument(state, path));
+  testfiles::WriteBytes(path, Pattern(1000));
+  StepPage(state, +1);
+  EXPECT_EQ(state.currentPage, 0);
+  const std::optional<PageBuffer> buffer = ReadPage(state);
+  ASSERT_TRUE(buffer.has_value());
+  EXPECT_EQ(BytesOf(*buffer), ExpectedPage(0, 1000));
+  // The renderer stops at the old end: 100 bytes, 7 lines, the last of 4 bytes.
+  const PageDocument document = RenderPage(*buffer, state.currentPage, state.fileLength, PANE_COLORS);
+  EXPECT_EQ(document.offsetLabels.size(), 7u);
+  EXPECT_EQ(document.charRtf.substr(document.charRtf.size() - 17), "\\'A3\\'AA\\'B1\\'B8}");
+}
+
+// Sparse files around the 32-bit limits; each takes one block of disk.
+TEST(LargeFileTest, TheLastPageShowsTheLastByteAtItsPosition) {
+  const struct {
+    std::int64_t length;
+    std::int64_t lastPage;
+    std::size_t labels;
+    const char* firstLabel;
+    const char* lastLabel;
+    std::int32_t lastByteLine, lastByteColumn;
+    const char* hexTail;
+  } cases[] = {
+      {(std::int64_t{1} << 31) - 1, 4793490, 8, "7FFFFF80", "7FFFFFF0", 7, 14, "\\cf2 AB }"},
+      {std::int64_t{1} << 31, 4793490, 8, "7FFFFF80", "7FFFFFF0", 7, 15, "\\cf1 AB }"},
+      {(std::int64_t{1} << 32) + 5, 9586980, 17, "FFFFFF00", "100000000", 16, 4, "\\cf2 AB }"},
+      {std::int64_t{1} << 40, 2454267026, 8, "FFFFFFFF80", "FFFFFFFFF0", 7, 15, "\\cf1 AB }"},
+  };
+  TempDir dir;
+  for (const auto& c : cases) {
+    SCOPED_TRACE("length " + std::to_string(c.length));
+    const std::string path = dir.File("large-" + std::to_string(c.length) + ".bin");
+    testfiles::WriteSparse(path, c.length, 0xAB);
+    EXPECT_EQ(QueryFileSize(path), c.length);
+    ViewerState state;
+    ASSERT_TRUE(OpenDocument(state, path));
+    EXPECT_EQ(state.fileLength, c.length);
+    EXPECT_EQ(state.lastPage, c.lastPage);
+    StepPage(state, -1);
+    ASSERT_EQ(state.currentPage, c.lastPage);
+    const std::optional<PageBuffer> buffer = ReadPage(state);
+    ASSERT_TRUE(buffer.has_value());
+    const int lastIndex = c.lastByteLine * BYTES_PER_LINE + c.lastByteColumn;
+    EXPECT_EQ(buffer->bytes[lastIndex], 0xAB);
+    EXPECT_EQ(buffer->bytes[lastIndex - 1], 0x00);
+
+    const PageDocument document = RenderPage(*buffer, state.currentPage, state.fileLength, PANE_COLORS);
+    ASSERT_EQ(document.offsetLabels.size(), c.labels);
+    EXPECT_EQ(document.offsetLabels.front(), c.firstLabel);
+    EXPECT_EQ(document.offsetLabels.back(), c.lastLabel);
+    EXPECT_TRUE(document.hexRtf.ends_with(c.hexTail));
+    EXPECT_TRUE(document.charRtf.ends_with("\\'01\\'AB}"));
+
+    // The caret on the last byte in either pane names the file's last position.
+    const std::int32_t hexCaret = 49 * c.lastByteLine + 3 * c.lastByteColumn + 1;
+    const std::int32_t charCaret = 17 * c.lastByteLine + c.lastByteColumn;
+    EXPECT_EQ(BytePosition(true, hexCaret, c.lastByteLine, state.currentPage), c.length - 1);
+    EXPECT_EQ(BytePosition(false, charCaret, c.lastByteLine, state.currentPage), c.length - 1);
+    EXPECT_EQ(PositionText(state.currentPage, state.lastPage, c.length - 1),
+              "Page: " + std::to_string(c.lastPage) + "/" + std::to_string(c.lastPage) +
+                  "\tPosition: " + std::to_string(c.length - 1));
+
+    // Forward from the last page wraps to the first, which reads the file's start.
+    StepPage(state, +1);
+    EXPECT_EQ(state.currentPage, 0);
+    std::filesystem::remove(path);
+  }
+}
+
+TEST(ProgramDirectoryTest, DirectoryOfPathKeepsEverythingUpToTheLastSeparator) {
+  const struct {
+    const char* path;
+    const char* directory;
+  } cases[] = {
+      {"C:\\Tools\\viewer.exe", "C:\\Tools\\"},
+      {"C:\\viewer.exe", "C:\\"},
+      {"/opt/orvane/viewer", "/opt/orvane/"},
+      {"C:\\Mixed/forward\\back/viewer.exe", "C:\\Mixed/forward\\back/"},
+      {"C:\\Tools\\", "C:\\Tools\\"},
+      {"viewer.exe", ""},
+      {"", ""},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(DirectoryOfPath(c.path), c.directory) << c.path;
+  }
+}
+
+TEST(ProgramDirectoryTest, NamesTheDirectoryOfTheTestBinary) {
+  const std::string directory = ProgramDirectory();
+  ASSERT_FALSE(directory.empty());
+  const char last = directory.back();
+  EXPECT_TRUE(last == '\\' || last == '/') << directory;
+  EXPECT_EQ(QueryFileSize(directory), -2) << directory;
+#ifdef _WIN32
+  const std::string binary = directory + "core_tests.exe";
+#else
+  const std::string binary = directory + "core_tests";
+#endif
+  EXPECT_GT(QueryFileSize(binary), 0) << binary;
+}
+
+}  // namespace
