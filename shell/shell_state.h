@@ -21,6 +21,11 @@ extern HFONT OffsetListFont;
 // "RICHED20.DLL", from LoadRichEditLibrary until FreeRichEditLibrary.
 extern HMODULE richEditLibrary;
 
+// The next byte StreamRtf's transfer block hands out and the end of its text; meaningful only while
+// one EM_STREAMIN runs.
+extern const unsigned char* streamCursor;
+extern const unsigned char* streamEnd;
+
 // The panes' own window procedures, saved when PaneHookProc is put in front of them.
 extern WNDPROC savedHexProc;
 extern WNDPROC savedCharProc;

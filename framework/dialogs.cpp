@@ -1,0 +1,61 @@
+// The open-file dialog and the message box.
+#include "framework/dialogs.h"
+
+#include <windows.h>
+#include <commdlg.h>
+
+#include <algorithm>
+#include <vector>
+
+#include "framework/framework_objects.h"
+
+namespace {
+
+// "name|pattern|..." as the dialog wants it: each '|' a terminating zero, and one more at the end.
+std::vector<char> FilterText(const std::string& filter) {
+  std::vector<char> text(filter.begin(), filter.end());
+  std::replace(text.begin(), text.end(), '|', '\0');
+  text.push_back('\0');
+  text.push_back('\0');
+  return text;
+}
+
+}  // namespace
+
+std::string ShowOpenDialog(const std::string& title, const std::string& initialPath,
+                           const std::string& filter) {
+  try {
+    // The directory keeps its backslash, so that a drive ("C:\") stays a root.
+    const std::size_t lastBackslash = initialPath.rfind('\\');
+    const std::string directory =
+        lastBackslash == std::string::npos ? "" : initialPath.substr(0, lastBackslash + 1);
+    const std::string proposedName =
+        lastBackslash == std::string::npos ? initialPath : initialPath.substr(lastBackslash + 1);
+
+    std::vector<char> fileName(32768, '\0');
+    proposedName.copy(fileName.data(), std::min(proposedName.size(), fileName.size() - 1));
+    const std::vector<char> filterText = FilterText(filter);
+
+    OPENFILENAMEA dialog{};
+    dialog.lStructSize = sizeof(dialog);
+    dialog.hwndOwner = FirstFrameworkWindow();
+    dialog.lpstrFilter = filterText.data();
+    dialog.nFilterIndex = 1;
+    dialog.lpstrFile = fileName.data();
+    dialog.nMaxFile = static_cast<DWORD>(fileName.size());
+    dialog.lpstrInitialDir = directory.empty() ? nullptr : directory.c_str();
+    dialog.lpstrTitle = title.c_str();
+    dialog.Flags = OFN_EXPLORER | OFN_PATHMUSTEXIST | OFN_HIDEREADONLY | OFN_NOCHANGEDIR;
+    if (!GetOpenFileNameA(&dialog)) return "";
+    return std::string(fileName.data());
+  } catch (...) {
+    // Called from the event loop, which cannot take an exception: a failure reads as a cancel.
+    return "";
+  }
+}
+
+int ShowMessageBox(const std::string& title, const std::string& text, UINT flags) {
+  HWND window = FirstFrameworkWindow();
+  HWND owner = window != nullptr && window == GetForegroundWindow() ? window : nullptr;
+  return MessageBoxA(owner, text.c_str(), title.c_str(), MB_OK | flags);
+}

@@ -1,0 +1,34 @@
+// Loading a font sized for the screen.
+#include "framework/font.h"
+
+#include <new>
+
+#include "framework/framework_objects.h"
+#include "framework/unique_handle.h"
+
+namespace {
+
+void CloseDC(HDC dc) { DeleteDC(dc); }
+using ScreenDC = UniqueHandle<HDC, nullptr, CloseDC>;
+
+}  // namespace
+
+int FontHeightForPoints(int points, int pixelsPerInch) {
+  return -MulDiv(points, pixelsPerInch, 72);
+}
+
+HFONT LoadFont(const char* face, int points) {
+  ScreenDC screen(CreateDCA("DISPLAY", nullptr, nullptr, nullptr));
+  if (!screen) return nullptr;
+  const int height = FontHeightForPoints(points, GetDeviceCaps(screen.Get(), LOGPIXELSY));
+  HFONT font = CreateFontA(height, 0, 0, 0, FW_NORMAL, FALSE, FALSE, FALSE, DEFAULT_CHARSET,
+                           OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY, 0, face);
+  if (font == nullptr) return nullptr;
+  try {
+    HeldObjects().fonts.push_back(font);
+  } catch (const std::bad_alloc&) {
+    DeleteObject(font);
+    return nullptr;
+  }
+  return font;
+}

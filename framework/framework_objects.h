@@ -1,0 +1,33 @@
+#pragma once
+
+#include <windows.h>
+
+#include <string>
+#include <vector>
+
+// What the framework holds on behalf of the program until ReleaseFramework. Only the framework's
+// own files use this.
+
+struct FrameworkWindow {
+  HWND window = nullptr;
+  std::string className;
+  HWND focusBeforeDeactivation = nullptr;  // given back when the window is activated again
+};
+
+struct FrameworkObjects {
+  std::vector<FrameworkWindow> windows;  // top-level windows; destroying one destroys its children
+  std::vector<HWND> toolbars;
+  std::vector<HWND> statusBars;
+  std::vector<HFONT> fonts;
+  std::vector<HMODULE> libraries;
+  HACCEL tabKeys = nullptr;
+  bool comInitialised = false;
+  int windowsOpened = 0;  // numbers the window classes: "WindowClass_0" for the first window
+};
+
+FrameworkObjects& HeldObjects();
+
+// The framework's record of a window it opened, or null.
+FrameworkWindow* FindFrameworkWindow(HWND window);
+// The first window the framework opened that still exists, or null: the owner of its dialogs.
+HWND FirstFrameworkWindow();

@@ -1,0 +1,68 @@
+// The toolbar, its buttons and their tooltips.
+#include "framework/toolbar.h"
+
+#include <new>
+
+#include "framework/framework_objects.h"
+
+namespace {
+
+// Not a command id of any button, so the toolbar's own id never reads as one.
+constexpr UINT kToolbarId = 0x7F00;
+
+bool AddButton(HWND toolbar, const TBBUTTON& button) {
+  return SendMessageA(toolbar, TB_ADDBUTTONSA, 1, reinterpret_cast<LPARAM>(&button)) != 0;
+}
+
+}  // namespace
+
+HWND MakeToolbar(HWND parent) {
+  const DWORD style = WS_CHILD | WS_VISIBLE | TBSTYLE_FLAT | TBSTYLE_TOOLTIPS;
+  HWND toolbar = CreateToolbarEx(parent, style, kToolbarId, 0, nullptr, 0, nullptr, 0, 0, 0, 0, 0,
+                                 sizeof(TBBUTTON));
+  if (toolbar == nullptr) return nullptr;
+  try {
+    HeldObjects().toolbars.push_back(toolbar);
+  } catch (const std::bad_alloc&) {
+    DestroyWindow(toolbar);
+    return nullptr;
+  }
+  TBADDBITMAP images{HINST_COMMCTRL, IDB_STD_SMALL_COLOR};
+  SendMessageA(toolbar, TB_ADDBITMAP, 0, reinterpret_cast<LPARAM>(&images));
+  // A tip shows while the window is inactive too, and '&' in a tip is a plain character.
+  HWND tips = reinterpret_cast<HWND>(SendMessageA(toolbar, TB_GETTOOLTIPS, 0, 0));
+  if (tips != nullptr) {
+    SetWindowLongA(tips, GWL_STYLE, GetWindowLongA(tips, GWL_STYLE) | TTS_ALWAYSTIP | TTS_NOPREFIX);
+  }
+  return toolbar;
+}
+
+bool AddStandardButton(HWND toolbar, int commandId, int image) {
+  TBBUTTON button{};
+  button.iBitmap = image;
+  button.idCommand = commandId;
+  button.fsState = TBSTATE_ENABLED;
+  button.fsStyle = TBSTYLE_BUTTON;
+  button.iString = -1;
+  return AddButton(toolbar, button);
+}
+
+bool SetButtonTooltip(HWND toolbar, int commandId, const char* text) {
+  HWND tips = reinterpret_cast<HWND>(SendMessageA(toolbar, TB_GETTOOLTIPS, 0, 0));
+  if (tips == nullptr) return false;
+  // The toolbar registered each button with its tooltip control as a tool with the button's
+  // command id; this gives that tool its text.
+  TOOLINFOA tool{};
+  tool.cbSize = sizeof(tool);
+  tool.hwnd = toolbar;
+  tool.uId = static_cast<UINT_PTR>(commandId);
+  tool.lpszText = const_cast<char*>(text);
+  SendMessageA(tips, TTM_UPDATETIPTEXTA, 0, reinterpret_cast<LPARAM>(&tool));
+  return true;
+}
+
+bool AddSeparator(HWND toolbar) {
+  TBBUTTON separator{};
+  separator.fsStyle = TBSTYLE_SEP;
+  return AddButton(toolbar, separator);
+}

@@ -1,0 +1,86 @@
+// The Rich Edit library, MainWindow with its controls in their fixed places, the status text.
+#include "shell/main_window.h"
+
+#include <windows.h>
+#include <richedit.h>
+
+#include "framework/controls.h"
+#include "framework/font.h"
+#include "framework/library.h"
+#include "framework/status_bar.h"
+#include "framework/window.h"
+#include "shell/main_toolbar.h"
+#include "shell/shell_state.h"
+
+namespace {
+
+constexpr int kClientWidth = 640;
+constexpr int kClientHeight = 480;
+
+constexpr char kCaption[] =
+    "Orvane v. 1.05"
+    "                                                       "  // 55 spaces
+    "a read-only hex viewer";
+static_assert(sizeof(kCaption) - 1 == 14 + 55 + 22);
+
+constexpr int kOffsetListId = 1;
+constexpr int kPositionLabelId = 4;
+constexpr int kStatusBarMinimumHeight = 18;
+
+constexpr DWORD kPaneStyle = WS_CHILD | ES_MULTILINE | ES_NOHIDESEL;
+constexpr COLORREF kPaneBackground = 0x00FFFFFF;
+
+// Hidden until start-up has put PaneHookProc in front of it.
+HWND MakePane(int x, int width) {
+  return CreateWindowExA(WS_EX_CLIENTEDGE, "RichEdit20A", "", kPaneStyle, x, 30, width, 430,
+                         MainWindow, nullptr, GetModuleHandleA(nullptr), nullptr);
+}
+
+void ApplyPaneSettings() {
+  SendMessageA(HexPane, EM_SETREADONLY, 1, 0);
+  SendMessageA(HexPane, EM_SETBKGNDCOLOR, 0, kPaneBackground);
+  SendMessageA(CharPane, EM_SETREADONLY, 1, 0);
+  SendMessageA(CharPane, EM_SETBKGNDCOLOR, 0, kPaneBackground);
+  // HexPane's face comes with each page document; CharPane's text takes Fixedsys from here.
+  CHARFORMATA format{};
+  static_assert(sizeof(format) == 60);
+  format.cbSize = sizeof(format);
+  format.dwMask = CFM_FACE | CFM_BOLD;
+  format.dwEffects = 0;
+  lstrcpynA(format.szFaceName, "Fixedsys", LF_FACESIZE);
+  SendMessageA(CharPane, EM_SETCHARFORMAT, SCF_ALL, reinterpret_cast<LPARAM>(&format));
+}
+
+}  // namespace
+
+bool LoadRichEditLibrary() {
+  richEditLibrary = OpenLibrary("RICHED20.DLL");
+  return richEditLibrary != nullptr;
+}
+
+void FreeRichEditLibrary() {
+  if (richEditLibrary == nullptr) return;
+  CloseLibrary(richEditLibrary);
+  richEditLibrary = nullptr;
+}
+
+void CreateMainWindow() {
+  // The window shows at once; the controls appear in it one by one as they are made.
+  MainWindow = OpenWindow(0, 0, kClientWidth, kClientHeight, kCaption, WINDOW_STYLE_FIXED);
+  OffsetList = MakeListControl(MainWindow, 5, 30, 75, 430, LBS_NOTIFY, kOffsetListId);
+  HexPane = MakePane(82, 395);
+  CharPane = MakePane(480, 155);
+  PositionLabel =
+      MakeTextControl(MainWindow, 400, 13, 230, 14, "Page: 0/0\tPosition: 0", kPositionLabelId);
+  // A null font (no screen DC, or no font) leaves the list drawing in the system font.
+  OffsetListFont = LoadFont("Fixedsys", 8);
+  SetControlFont(OffsetList, OffsetListFont);
+  ApplyPaneSettings();
+  CreateMainToolbar();
+  StatusBar = MakeStatusBar(MainWindow, kStatusBarMinimumHeight);
+}
+
+void SetStatusText(const char* text) {
+  if (StatusBar == nullptr) return;
+  SetStatusBarText(StatusBar, 0, text != nullptr ? text : "");
+}
