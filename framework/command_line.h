@@ -1,0 +1,17 @@
+#pragma once
+
+#include <string>
+
+// The file named on the command line.
+
+// The second token of `commandLine` (the first is the program's own name), or "" when the line
+// ends before one. Only the space separates tokens; a tab belongs to its token. A token that
+// starts with a double quote runs to the next double quote or the end of the line, both quotes
+// left out, and the next token starts right after the closing quote; in any other token a double
+// quote is an ordinary character. Null reads as an empty line.
+std::string FirstArgumentOf(const char* commandLine);
+
+#ifdef _WIN32
+// FirstArgumentOf the process's own command line (GetCommandLineA).
+std::string FirstArgument();
+#endif
