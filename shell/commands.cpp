@@ -1,0 +1,81 @@
+// The toolbar's commands.
+#include "shell/commands.h"
+
+#include <windows.h>
+
+#include "core/paging.h"
+#include "framework/dialogs.h"
+#include "shell/command_ids.h"
+#include "shell/main_window.h"
+#include "shell/page_display.h"
+#include "shell/selection_sync.h"
+#include "shell/shell_state.h"
+#include "shell/show_file.h"
+#include "shell/shutdown.h"
+
+const char* const ABOUT_TEXT =
+    "Orvane v. 1.05\n"
+    "A read-only viewer of any file, in hex and as characters,\n"
+    "one page of 448 bytes at a time.\n"
+    "Written for 32-bit Windows with mingw-w64; tested under Wine.";
+
+namespace {
+
+HWND FocusedPane() { return static_cast<HWND>(viewerState.focusedPane); }
+
+}  // namespace
+
+void RunCommand(int id) {
+  // The most frequent commands first; the ids are distinct, so the order decides nothing else.
+  if (id == CMD_OPEN) {
+    OnOpen();
+  } else if (id == CMD_NEW) {
+    OnNew();
+  } else if (id == CMD_BACK) {
+    OnBack();
+  } else if (id == CMD_FORWARD) {
+    OnForward();
+  } else if (id == CMD_COPY) {
+    OnCopy();
+  } else if (id == CMD_CLOSE) {
+    Shutdown();
+  } else if (id == CMD_ABOUT) {
+    OnAbout();
+  }
+}
+
+void OnNew() {
+  ResetDocument(viewerState);
+  ClearPanes();
+  SetStatusText("");
+  // PositionLabel keeps its text: only a sync rewrites it.
+}
+
+void OnOpen() {
+  // A cancel gives "", which the next Open then starts from: no directory, no proposed name.
+  viewerState.currentPath = ShowOpenDialog("Open", viewerState.currentPath, "Any File|*.*");
+  const std::string chosen = viewerState.currentPath;
+  ShowFileIfExists(chosen);
+}
+
+void OnBack() {
+  // The sync runs whether or not the page could be shown, so the label gives the stepped page.
+  ShowPage(-1);
+  SyncSelection(FocusedPane());
+}
+
+void OnForward() {
+  ShowPage(+1);
+  SyncSelection(FocusedPane());
+}
+
+void OnCopy() {
+  // Until a pane has held the focus, focusedPane is OffsetList, which has nothing to copy.
+  if (FocusedPane() == HexPane) {
+    SendMessageA(HexPane, WM_COPY, 0, 0);
+  } else if (FocusedPane() == CharPane) {
+    SendMessageA(CharPane, WM_COPY, 0, 0);
+  }
+}
+
+void OnAbout() { ShowMessageBox("About", ABOUT_TEXT, MB_ICONINFORMATION); }

@@ -1,0 +1,39 @@
+// The event loop.
+#include "shell/main_loop.h"
+
+#include <windows.h>
+#include <shellapi.h>
+
+#include "framework/events.h"
+#include "shell/commands.h"
+#include "shell/drop.h"
+#include "shell/shell_state.h"
+#include "shell/shutdown.h"
+
+void TrackFocus() {
+  HWND focus = GetFocus();
+  if (focus == HexPane) {
+    viewerState.focusedPane = HexPane;
+  } else if (focus == CharPane) {
+    viewerState.focusedPane = CharPane;
+  }
+}
+
+void HandleEvent(int code) {
+  try {
+    if (code == EVENT_MENU) {
+      RunCommand(EventCommandId());
+    } else if (code == WM_DROPFILES) {
+      OnDrop(reinterpret_cast<HDROP>(EventMessageParam()));
+    } else if (code == EVENT_CLOSE_WINDOW) {
+      Shutdown();
+    }
+  } catch (...) {
+    // Out of memory inside one handler: that event is dropped, the viewer goes on.
+  }
+  TrackFocus();
+}
+
+void MainLoop() {
+  for (;;) HandleEvent(WaitForEvent());
+}
