@@ -1,0 +1,143 @@
+# Sourced by the end-to-end scripts: starting the viewer under Wine, reading it through the probe,
+# driving it with real X input, and waiting for its exit. Every wait polls with a deadline.
+#
+# The scripts run inside the test command's Wine environment (DISPLAY, WINEPREFIX and a running
+# wineserver). Arguments of every script: the viewer's exe, then the probe's exe.
+
+set -uo pipefail
+
+E2E_EXE=$1
+E2E_PROBE=$2
+E2E_PID=
+E2E_WORK=$(mktemp -d)
+E2E_FAILURES=0
+
+e2e_cleanup() {
+  if [ -n "$E2E_PID" ] && kill -0 "$E2E_PID" 2>/dev/null; then
+    kill "$E2E_PID" 2>/dev/null
+    wait "$E2E_PID" 2>/dev/null
+  fi
+  rm -rf "$E2E_WORK"
+}
+trap e2e_cleanup EXIT
+
+e2e_fail() {
+  echo "FAIL: $*" >&2
+  E2E_FAILURES=$((E2E_FAILURES + 1))
+}
+
+e2e_finish() {
+  if [ "$E2E_FAILURES" -ne 0 ]; then
+    echo "$E2E_FAILURES check(s) failed" >&2
+    exit 1
+  fi
+  echo "all checks passed"
+  exit 0
+}
+
+probe() { wine "$E2E_PROBE" "$@" 2>/dev/null | tr -d '\r'; }
+
+# TEXT as the probe prints it: backslashes doubled, tabs and line ends as \t, \r, \n.
+esc() { sed -e 's/\\/\\\\/g' -e 's/\t/\\t/g' <<<"$1"; }
+
+# The value of KEY in the probe's last state.
+state_value() { sed -n "s/^$1=//p" <<<"$E2E_STATE" | head -1; }
+
+refresh_state() { E2E_STATE=$(probe state); }
+
+# Polls the probe until KEY reads VALUE; false after TIMEOUT seconds (default 20).
+wait_for() {
+  local key=$1 expected=$2 timeout=${3:-20} deadline
+  deadline=$((SECONDS + timeout))
+  while :; do
+    refresh_state
+    [ "$(state_value "$key")" = "$expected" ] && return 0
+    [ "$SECONDS" -ge "$deadline" ] && return 1
+    sleep 0.2
+  done
+}
+
+# check KEY EXPECTED DESCRIPTION: waits for KEY to read EXPECTED, reports a failure otherwise.
+check() {
+  local key=$1 expected=$2 what=$3
+  if ! wait_for "$key" "$expected" "${4:-10}"; then
+    e2e_fail "$what: $key is '$(state_value "$key")', expected '$expected'"
+  fi
+}
+
+# Starts the viewer with the given arguments (as wine passes them on) and waits for its window
+# to show with its panes.
+start_viewer() {
+  wine "$E2E_EXE" "$@" >/dev/null 2>&1 &
+  E2E_PID=$!
+  wait_for visible 1 60 || { e2e_fail "the window did not appear (arguments: $*)"; return 1; }
+}
+
+# Starts the viewer with exactly LINE as its command line, through the probe.
+start_viewer_with_line() {
+  wine "$E2E_PROBE" run "$(winepath -w "$E2E_EXE" 2>/dev/null)" "$1" >/dev/null 2>&1 &
+  E2E_PID=$!
+  wait_for visible 1 60 || { e2e_fail "the window did not appear (line: $1)"; return 1; }
+}
+
+# Waits for the viewer to end and sets E2E_EXIT to its exit code, or to "running" when it did
+# not end in time (it is then killed). Not in a subshell: only this shell can wait for it.
+wait_exit() {
+  local timeout=${1:-20} deadline
+  deadline=$((SECONDS + timeout))
+  E2E_EXIT=running
+  while kill -0 "$E2E_PID" 2>/dev/null; do
+    if [ "$SECONDS" -ge "$deadline" ]; then
+      kill "$E2E_PID" 2>/dev/null
+      wait "$E2E_PID" 2>/dev/null
+      E2E_PID=
+      return
+    fi
+    sleep 0.2
+  done
+  wait "$E2E_PID"
+  E2E_EXIT=$?
+  E2E_PID=
+}
+
+# check_exit DESCRIPTION: the viewer ends with exit code 0.
+check_exit() {
+  wait_exit 30
+  [ "$E2E_EXIT" = 0 ] || e2e_fail "$1: exit code $E2E_EXIT, expected 0"
+}
+
+# Clicks the toolbar button with command id ID.
+click_button() {
+  refresh_state
+  local where
+  where=$(state_value "button$1" | cut -d' ' -f2-)
+  [ -n "$where" ] || { e2e_fail "no toolbar button $1"; return 1; }
+  # shellcheck disable=SC2086
+  xdotool mousemove $where click 1
+}
+
+# Clicks inside character N of a pane (hex or char).
+click_pane() {
+  local where
+  where=$(probe point "$1" "$2")
+  [ -n "$where" ] || { e2e_fail "no point for $1 pane position $2"; return 1; }
+  # shellcheck disable=SC2086
+  xdotool mousemove $where click 1
+}
+
+# Keys go where the pointer is: no window manager gives the focus otherwise.
+press() {
+  local rect x y
+  refresh_state
+  rect=$(state_value hexpane_rect)
+  x=$(cut -d' ' -f1 <<<"$rect"); y=$(cut -d' ' -f2 <<<"$rect")
+  xdotool mousemove $((x + 40)) $((y + 200))
+  xdotool key "$@"
+}
+
+# A file of LENGTH bytes whose every line differs; prints its Windows path.
+make_file() {
+  local path=$1 length=$2
+  head -c "$length" </dev/urandom >"$path"
+  winepath -w "$path" 2>/dev/null
+}

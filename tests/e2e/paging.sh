@@ -1,0 +1,32 @@
+#!/usr/bin/env bash
+# Started with a file: page 0 shows; Forward and Back step and wrap around at both ends.
+. "$(dirname "$0")/e2e_lib.sh"
+
+file=$(make_file "$E2E_WORK/five-pages.bin" 2000)  # pages 0 to 4, the last with 208 bytes
+
+start_viewer "$file" || e2e_finish
+check rows 28 "page 0 of a 2000-byte file"
+check status "$(esc "$file")" "the status bar after the load"
+check label 'Page: 0/0\tPosition: 0' "the load leaves the label alone"
+first_rows=$(state_value row_texts)
+case "$first_rows" in 00000000,00000010,*,000001B0) ;; *) e2e_fail "page 0 labels: $first_rows" ;; esac
+
+click_button 8
+check label 'Page: 1/4\tPosition: 448' "Forward from page 0"
+check row_selected 0 "Forward selects row 0 before a pane had the focus"
+case "$(state_value row_texts)" in 000001C0,*) ;; *) e2e_fail "page 1 labels: $(state_value row_texts)" ;; esac
+
+click_button 7
+check label 'Page: 0/4\tPosition: 0' "Back to page 0"
+click_button 7
+check label 'Page: 4/4\tPosition: 1792' "Back from page 0 wraps to the last page"
+check rows 13 "the last page holds 208 bytes"
+case "$(state_value row_texts)" in 00000700,*,000007C0) ;; *) e2e_fail "page 4 labels: $(state_value row_texts)" ;; esac
+
+click_button 8
+check label 'Page: 0/4\tPosition: 0' "Forward from the last page wraps to page 0"
+check rows 28 "page 0 again"
+
+click_button 6
+check_exit "Close after paging"
+e2e_finish

@@ -1,0 +1,347 @@
+// The end-to-end tests' eyes: a console program that reads, from outside, what the viewer's
+// window shows, and answers its message boxes. One command a run; the driver scripts poll it.
+//
+//   probe state              the window, its controls and the toolbar buttons, one key=value a line
+//   probe point hex|char N   screen point inside character N of a pane: "x y"
+//   probe box TITLE          a message box with that caption: its text, icon and owner
+//   probe answer TITLE       presses OK in that message box
+//   probe clipboard          the clipboard's text
+//   probe set-clipboard T    puts T on the clipboard
+//   probe close-box          what the close box does: WM_SYSCOMMAND SC_CLOSE to the window
+//   probe run EXE LINE       starts EXE with exactly LINE as its command line, waits, exits
+//                            with its exit code
+//
+// Texts are printed with CR, LF, TAB and backslash escaped as \r, \n, \t and \\.
+// Exit code 0 when the thing asked about was found, 1 when not, 2 on a usage error.
+#include <windows.h>
+#include <commctrl.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <string>
+#include <vector>
+
+namespace {
+
+std::string Escaped(const std::string& text) {
+  std::string out;
+  for (char c : text) {
+    if (c == '\r') out += "\\r";
+    else if (c == '\n') out += "\\n";
+    else if (c == '\t') out += "\\t";
+    else if (c == '\\') out += "\\\\";
+    else out += c;
+  }
+  return out;
+}
+
+void Print(const char* key, const std::string& value) {
+  std::printf("%s=%s\n", key, Escaped(value).c_str());
+}
+
+std::string WindowText(HWND window) {
+  std::vector<char> text(65536, '\0');
+  const LRESULT length = SendMessageA(window, WM_GETTEXT, text.size(), reinterpret_cast<LPARAM>(text.data()));
+  return std::string(text.data(), length > 0 ? static_cast<std::size_t>(length) : 0);
+}
+
+std::string ClassOf(HWND window) {
+  char name[256] = {};
+  GetClassNameA(window, name, sizeof(name));
+  return name;
+}
+
+// A block of memory in the viewer's process, for the messages whose pointers Wine does not carry
+// across processes.
+class RemoteBlock {
+ public:
+  RemoteBlock(HWND window, SIZE_T size) : size_(size) {
+    DWORD processId = 0;
+    GetWindowThreadProcessId(window, &processId);
+    process_ = OpenProcess(PROCESS_VM_OPERATION | PROCESS_VM_READ | PROCESS_VM_WRITE, FALSE, processId);
+    if (process_ != nullptr) {
+      address_ = VirtualAllocEx(process_, nullptr, size, MEM_COMMIT | MEM_RESERVE, PAGE_READWRITE);
+    }
+  }
+  ~RemoteBlock() {
+    if (address_ != nullptr) VirtualFreeEx(process_, address_, 0, MEM_RELEASE);
+    if (process_ != nullptr) CloseHandle(process_);
+  }
+  RemoteBlock(const RemoteBlock&) = delete;
+  RemoteBlock& operator=(const RemoteBlock&) = delete;
+  bool Valid() const { return address_ != nullptr; }
+  LPARAM Address() const { return reinterpret_cast<LPARAM>(address_); }
+  bool Read(void* destination) const {
+    SIZE_T read = 0;
+    return ReadProcessMemory(process_, address_, destination, size_, &read) && read == size_;
+  }
+
+ private:
+  HANDLE process_ = nullptr;
+  void* address_ = nullptr;
+  SIZE_T size_;
+};
+
+struct Viewer {
+  HWND window = nullptr;
+  HWND offsetList = nullptr;
+  HWND hexPane = nullptr;
+  HWND charPane = nullptr;
+  HWND positionLabel = nullptr;
+  HWND toolbar = nullptr;
+  HWND statusBar = nullptr;
+};
+
+RECT RectOf(HWND window) {
+  RECT rect{};
+  GetWindowRect(window, &rect);
+  return rect;
+}
+
+Viewer FindViewer() {
+  Viewer viewer;
+  viewer.window = FindWindowA("WindowClass_0", nullptr);
+  if (viewer.window == nullptr) return viewer;
+  std::vector<HWND> panes;
+  for (HWND child = GetWindow(viewer.window, GW_CHILD); child != nullptr;
+       child = GetWindow(child, GW_HWNDNEXT)) {
+    const std::string name = ClassOf(child);
+    if (lstrcmpiA(name.c_str(), "ListBox") == 0) viewer.offsetList = child;
+    if (lstrcmpiA(name.c_str(), "RichEdit20A") == 0) panes.push_back(child);
+    if (lstrcmpiA(name.c_str(), "Static") == 0) viewer.positionLabel = child;
+    if (lstrcmpiA(name.c_str(), TOOLBARCLASSNAMEA) == 0) viewer.toolbar = child;
+    if (lstrcmpiA(name.c_str(), STATUSCLASSNAMEA) == 0) viewer.statusBar = child;
+  }
+  // HexPane stands left of CharPane.
+  std::sort(panes.begin(), panes.end(), [](HWND a, HWND b) { return RectOf(a).left < RectOf(b).left; });
+  if (panes.size() == 2) {
+    viewer.hexPane = panes[0];
+    viewer.charPane = panes[1];
+  }
+  return viewer;
+}
+
+std::string RectText(const RECT& rect) {
+  char text[64];
+  std::snprintf(text, sizeof(text), "%ld %ld %ld %ld", rect.left, rect.top, rect.right, rect.bottom);
+  return text;
+}
+
+std::string Selection(HWND pane) {
+  DWORD start = 0;
+  DWORD end = 0;
+  SendMessageA(pane, EM_GETSEL, reinterpret_cast<WPARAM>(&start), reinterpret_cast<LPARAM>(&end));
+  return std::to_string(start) + " " + std::to_string(end);
+}
+
+std::vector<std::string> ListRows(HWND list) {
+  std::vector<std::string> rows;
+  const LRESULT count = SendMessageA(list, LB_GETCOUNT, 0, 0);
+  for (LRESULT i = 0; i < count; ++i) {
+    // Across processes under Wine only the wide message carries the text back.
+    wchar_t row[256] = {};
+    SendMessageW(list, LB_GETTEXT, static_cast<WPARAM>(i), reinterpret_cast<LPARAM>(row));
+    char narrow[256] = {};
+    WideCharToMultiByte(CP_ACP, 0, row, -1, narrow, sizeof(narrow), nullptr, nullptr);
+    rows.emplace_back(narrow);
+  }
+  return rows;
+}
+
+std::string FocusName(const Viewer& viewer) {
+  GUITHREADINFO info{};
+  info.cbSize = sizeof(info);
+  if (!GetGUIThreadInfo(GetWindowThreadProcessId(viewer.window, nullptr), &info)) return "unknown";
+  if (info.hwndFocus == nullptr) return "none";
+  if (info.hwndFocus == viewer.offsetList) return "offsetlist";
+  if (info.hwndFocus == viewer.hexPane) return "hexpane";
+  if (info.hwndFocus == viewer.charPane) return "charpane";
+  if (info.hwndFocus == viewer.window) return "window";
+  return "other";
+}
+
+void PrintButtons(const Viewer& viewer) {
+  if (viewer.toolbar == nullptr) return;
+  RemoteBlock block(viewer.toolbar, sizeof(RECT));
+  for (int id = 3; id <= 12; ++id) {
+    const LRESULT index = SendMessageA(viewer.toolbar, TB_COMMANDTOINDEX, id, 0);
+    if (index < 0) continue;
+    RECT rect{};
+    if (block.Valid() && SendMessageA(viewer.toolbar, TB_GETITEMRECT, index, block.Address())) block.Read(&rect);
+    MapWindowPoints(viewer.toolbar, nullptr, reinterpret_cast<POINT*>(&rect), 2);
+    const bool enabled = SendMessageA(viewer.toolbar, TB_ISBUTTONENABLED, id, 0) != 0;
+    std::printf("button%d=%s %ld %ld\n", id, enabled ? "enabled" : "disabled",
+                (rect.left + rect.right) / 2, (rect.top + rect.bottom) / 2);
+  }
+}
+
+int State() {
+  const Viewer viewer = FindViewer();
+  Print("window", viewer.window != nullptr ? "1" : "0");
+  if (viewer.window == nullptr) return 1;
+  Print("caption", WindowText(viewer.window));
+  Print("window_rect", RectText(RectOf(viewer.window)));
+  Print("visible", IsWindowVisible(viewer.window) ? "1" : "0");
+  Print("label", WindowText(viewer.positionLabel));
+  const std::vector<std::string> rows = ListRows(viewer.offsetList);
+  Print("rows", std::to_string(rows.size()));
+  std::string joined;
+  for (const std::string& row : rows) joined += (joined.empty() ? "" : ",") + row;
+  Print("row_texts", joined);
+  Print("row_selected", std::to_string(SendMessageA(viewer.offsetList, LB_GETCURSEL, 0, 0)));
+  Print("offsetlist_rect", RectText(RectOf(viewer.offsetList)));
+  Print("hex_text", WindowText(viewer.hexPane));
+  Print("hex_sel", Selection(viewer.hexPane));
+  Print("hexpane_rect", RectText(RectOf(viewer.hexPane)));
+  Print("char_text", WindowText(viewer.charPane));
+  Print("char_sel", Selection(viewer.charPane));
+  Print("charpane_rect", RectText(RectOf(viewer.charPane)));
+  Print("status", viewer.statusBar != nullptr ? WindowText(viewer.statusBar) : "");
+  Print("focus", FocusName(viewer));
+  PrintButtons(viewer);
+  return 0;
+}
+
+// EM_POSFROMCHAR of a Rich Edit writes a POINTL, which has to live in the viewer's process.
+int Point(const std::string& which, int position) {
+  const Viewer viewer = FindViewer();
+  HWND pane = which == "hex" ? viewer.hexPane : viewer.charPane;
+  if (pane == nullptr) return 1;
+  RemoteBlock block(pane, sizeof(POINTL));
+  if (!block.Valid()) return 1;
+  SendMessageA(pane, EM_POSFROMCHAR, static_cast<WPARAM>(block.Address()), position);
+  POINTL point{};
+  if (!block.Read(&point)) return 1;
+  // A little inside the character cell, so that a click puts the caret right before it.
+  POINT screen{point.x + 1, point.y + 4};
+  ClientToScreen(pane, &screen);
+  std::printf("%ld %ld\n", screen.x, screen.y);
+  return 0;
+}
+
+struct BoxSearch {
+  const char* title;
+  HWND found;
+};
+
+BOOL CALLBACK FindBox(HWND window, LPARAM data) {
+  auto* search = reinterpret_cast<BoxSearch*>(data);
+  if (ClassOf(window) == "#32770" && IsWindowVisible(window) && WindowText(window) == search->title) {
+    search->found = window;
+    return FALSE;
+  }
+  return TRUE;
+}
+
+HWND FindMessageBox(const char* title) {
+  BoxSearch search{title, nullptr};
+  EnumWindows(FindBox, reinterpret_cast<LPARAM>(&search));
+  return search.found;
+}
+
+std::string IconName(HICON icon) {
+  if (icon == nullptr) return "none";
+  if (icon == LoadIconA(nullptr, IDI_ERROR)) return "error";
+  if (icon == LoadIconA(nullptr, IDI_INFORMATION)) return "information";
+  return "other";
+}
+
+int Box(const char* title) {
+  HWND box = FindMessageBox(title);
+  Print("box", box != nullptr ? "1" : "0");
+  if (box == nullptr) return 1;
+  std::string text;
+  HICON icon = nullptr;
+  for (HWND child = GetWindow(box, GW_CHILD); child != nullptr; child = GetWindow(child, GW_HWNDNEXT)) {
+    if (lstrcmpiA(ClassOf(child).c_str(), "Static") != 0) continue;
+    if ((GetWindowLongA(child, GWL_STYLE) & SS_TYPEMASK) == SS_ICON) {
+      icon = reinterpret_cast<HICON>(SendMessageA(child, STM_GETICON, 0, 0));
+    } else if (text.empty()) {
+      text = WindowText(child);
+    }
+  }
+  Print("text", text);
+  Print("icon", IconName(icon));
+  Print("owned", GetWindow(box, GW_OWNER) != nullptr ? "1" : "0");
+  Print("viewer_window", FindWindowA("WindowClass_0", nullptr) != nullptr ? "1" : "0");
+  return 0;
+}
+
+int Answer(const char* title) {
+  HWND box = FindMessageBox(title);
+  if (box == nullptr) return 1;
+  PostMessageA(box, WM_COMMAND, MAKEWPARAM(IDOK, BN_CLICKED), 0);
+  return 0;
+}
+
+int Clipboard() {
+  if (!OpenClipboard(nullptr)) return 1;
+  std::string text;
+  if (HANDLE data = GetClipboardData(CF_TEXT)) {
+    if (const char* locked = static_cast<const char*>(GlobalLock(data))) {
+      text = locked;
+      GlobalUnlock(data);
+    }
+  }
+  CloseClipboard();
+  Print("clipboard", text);
+  return 0;
+}
+
+int SetClipboard(const std::string& text) {
+  HGLOBAL block = GlobalAlloc(GMEM_MOVEABLE, text.size() + 1);
+  if (block == nullptr) return 1;
+  char* locked = static_cast<char*>(GlobalLock(block));
+  lstrcpyA(locked, text.c_str());
+  GlobalUnlock(block);
+  if (!OpenClipboard(nullptr)) {
+    GlobalFree(block);
+    return 1;
+  }
+  EmptyClipboard();
+  const bool set = SetClipboardData(CF_TEXT, block) != nullptr;
+  CloseClipboard();
+  if (!set) GlobalFree(block);
+  return set ? 0 : 1;
+}
+
+int CloseBox() {
+  HWND window = FindWindowA("WindowClass_0", nullptr);
+  if (window == nullptr) return 1;
+  PostMessageA(window, WM_SYSCOMMAND, SC_CLOSE, 0);
+  return 0;
+}
+
+int Run(const char* exe, const char* line) {
+  std::vector<char> commandLine(line, line + lstrlenA(line) + 1);
+  STARTUPINFOA startup{};
+  startup.cb = sizeof(startup);
+  PROCESS_INFORMATION process{};
+  if (!CreateProcessA(exe, commandLine.data(), nullptr, nullptr, FALSE, 0, nullptr, nullptr, &startup, &process)) {
+    std::fprintf(stderr, "probe: cannot start %s (%lu)\n", exe, GetLastError());
+    return 2;
+  }
+  WaitForSingleObject(process.hProcess, INFINITE);
+  DWORD code = 2;
+  GetExitCodeProcess(process.hProcess, &code);
+  CloseHandle(process.hThread);
+  CloseHandle(process.hProcess);
+  return static_cast<int>(code);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  const std::string command = argc > 1 ? argv[1] : "";
+  if (command == "state") return State();
+  if (command == "point" && argc == 4) return Point(argv[2], std::atoi(argv[3]));
+  if (command == "box" && argc == 3) return Box(argv[2]);
+  if (command == "answer" && argc == 3) return Answer(argv[2]);
+  if (command == "clipboard") return Clipboard();
+  if (command == "set-clipboard" && argc == 3) return SetClipboard(argv[2]);
+  if (command == "close-box") return CloseBox();
+  if (command == "run" && argc == 4) return Run(argv[2], argv[3]);
+  std::fprintf(stderr, "usage: probe state|point hex|char N|box TITLE|answer TITLE|clipboard|"
+                       "set-clipboard TEXT|close-box|run EXE LINE\n");
+  return 2;
+}
