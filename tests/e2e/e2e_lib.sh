@@ -141,3 +141,11 @@ make_file() {
   head -c "$length" </dev/urandom >"$path"
   winepath -w "$path" 2>/dev/null
 }
+
+# A file of LINES lines of 16 printable bytes, line i reading "%05d" of i then "abcdefghijk", so
+# that a copied selection tells its line; prints its Windows path.
+make_text_file() {
+  local path=$1 lines=$2 i
+  for ((i = 0; i < lines; i++)); do printf '%05dabcdefghijk' "$i"; done >"$path"
+  winepath -w "$path" 2>/dev/null
+}

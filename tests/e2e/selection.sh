@@ -1,0 +1,59 @@
+#!/usr/bin/env bash
+# Clicks and keys in the panes, mirrored in the other pane, the offset column and the label; Tab
+# and Shift+Tab; Copy from the pane that last had the focus.
+. "$(dirname "$0")/e2e_lib.sh"
+
+file=$(make_text_file "$E2E_WORK/five-pages.txt" 125)  # 2000 bytes, pages 0 to 4
+start_viewer "$file" || e2e_finish
+check rows 28 "page 0"
+check focus offsetlist "the first focus"
+
+probe set-clipboard untouched
+click_button 10
+check label 'Page: 0/0\tPosition: 0' "Copy before a pane had the focus"
+copied=$(probe clipboard)
+[ "$copied" = "clipboard=untouched" ] || e2e_fail "Copy before a pane had the focus: $copied"
+
+for _ in 1 2 3; do click_button 8; done
+check label 'Page: 3/4\tPosition: 1344' "three times Forward"
+
+# Line 2, column 7 of page 3: the second digit of the line's third byte.
+click_pane hex 105
+check char_sel "36 36" "a click in HexPane mirrored in CharPane"
+check row_selected 2 "the clicked line's row"
+check label 'Page: 3/4\tPosition: 1378' "the clicked byte's position"
+check focus hexpane "the click gives HexPane the focus"
+
+# Line 1, column 5 of CharPane: byte 3 x 448 + 21.
+click_pane char 22
+check hex_sel "64 64" "a click in CharPane mirrored in HexPane"
+check row_selected 1 "CharPane's line"
+check label 'Page: 3/4\tPosition: 1365' "CharPane's byte"
+
+press Right
+check label 'Page: 3/4\tPosition: 1366' "Right arrow, mirrored on key-up"
+check hex_sel "67 67" "Right arrow in HexPane"
+press Down
+check label 'Page: 3/4\tPosition: 1382' "Down arrow"
+check row_selected 2 "Down arrow's row"
+
+# Four characters selected with Shift. Tab in a pane changes nothing; Shift+Tab moves the focus to
+# OffsetList, the only tab stop, and Copy still copies from CharPane, the pane that last had the
+# focus. Line 2 of page 3 is file line 86.
+press shift+Left shift+Left shift+Left shift+Left
+check char_sel "36 40" "Shift+Left four times"
+press Tab
+check focus charpane "Tab in a pane"
+check char_sel "36 40" "Tab leaves the pane's selection"
+press shift+Tab
+check focus offsetlist "Shift+Tab from a pane"
+probe set-clipboard untouched
+click_button 10
+copied=$(probe clipboard)
+[ "$copied" = "clipboard=086a" ] || e2e_fail "Copy after Shift+Tab: $copied, expected clipboard=086a"
+press Tab
+check focus offsetlist "Tab in OffsetList keeps the focus on the only tab stop"
+
+click_button 6
+check_exit "Close after the selection checks"
+e2e_finish
