@@ -1,0 +1,132 @@
+// Timing, memory and GUI object figures of the running process.
+#include "bench/win32_measure.h"
+
+#include <psapi.h>
+#include <winternl.h>
+
+#include <cstdio>
+#include <cstring>
+
+std::int64_t TicksNow() {
+  LARGE_INTEGER now;
+  QueryPerformanceCounter(&now);
+  return now.QuadPart;
+}
+
+double MillisecondsBetween(std::int64_t from, std::int64_t to) {
+  LARGE_INTEGER frequency;
+  QueryPerformanceFrequency(&frequency);
+  return static_cast<double>(to - from) * 1000.0 / static_cast<double>(frequency.QuadPart);
+}
+
+MemoryFigures ProcessMemory() {
+  PROCESS_MEMORY_COUNTERS counters{};
+  counters.cb = sizeof(counters);
+  MemoryFigures figures;
+  if (GetProcessMemoryInfo(GetCurrentProcess(), &counters, sizeof(counters))) {
+    figures.workingSet = counters.WorkingSetSize;
+    figures.peakWorkingSet = counters.PeakWorkingSetSize;
+  }
+  return figures;
+}
+
+namespace {
+
+// One entry of the GDI handle table that the PEB points at (GdiSharedHandleTable, offset 0x94 in
+// a 32-bit PEB), as Wine lays it out: 64-bit object and user pointers around the owner, the
+// unique part of the handle, and the type, which is 0 for a free entry.
+struct GdiTableEntry {
+  std::uint64_t object;
+  std::uint32_t owner;
+  std::uint16_t unique;
+  std::uint8_t type;
+  std::uint8_t flags;
+  std::uint64_t userPointer;
+};
+static_assert(sizeof(GdiTableEntry) == 24);
+constexpr int kGdiTableEntries = 0x10000;
+constexpr std::size_t kPebGdiTableOffset = 0x94;
+
+const GdiTableEntry* GdiTable() {
+  PROCESS_BASIC_INFORMATION basic{};
+  if (NtQueryInformationProcess(GetCurrentProcess(), ProcessBasicInformation, &basic,
+                                sizeof(basic), nullptr) != 0 ||
+      basic.PebBaseAddress == nullptr) {
+    return nullptr;
+  }
+  const auto* peb = reinterpret_cast<const unsigned char*>(basic.PebBaseAddress);
+  const GdiTableEntry* table = nullptr;
+  std::memcpy(&table, peb + kPebGdiTableOffset, sizeof(table));
+  return table;
+}
+
+int CountGdiTableEntries() {
+  const GdiTableEntry* table = GdiTable();
+  if (table == nullptr) return -1;
+  int used = 0;
+  for (int i = 0; i < kGdiTableEntries; ++i) {
+    if (table[i].type != 0) ++used;
+  }
+  return used;
+}
+
+BOOL CALLBACK CountChild(HWND, LPARAM count) {
+  ++*reinterpret_cast<int*>(count);
+  return TRUE;
+}
+
+BOOL CALLBACK CountTopLevel(HWND window, LPARAM count) {
+  ++*reinterpret_cast<int*>(count);
+  EnumChildWindows(window, CountChild, count);
+  return TRUE;
+}
+
+}  // namespace
+
+GuiObjects ProcessGuiObjects() {
+  GuiObjects objects;
+  objects.user = GetGuiResources(GetCurrentProcess(), GR_USEROBJECTS);
+  objects.gdi = GetGuiResources(GetCurrentProcess(), GR_GDIOBJECTS);
+  objects.gdiTableEntries = CountGdiTableEntries();
+  EnumThreadWindows(GetCurrentThreadId(), CountTopLevel, reinterpret_cast<LPARAM>(&objects.windows));
+  return objects;
+}
+
+void DispatchPendingMessages() {
+  MSG message;
+  while (PeekMessageA(&message, nullptr, 0, 0, PM_REMOVE)) {
+    TranslateMessage(&message);
+    DispatchMessageA(&message);
+  }
+}
+
+bool GdiTableCountWorks() {
+  constexpr int kBrushes = 16;
+  const int before = CountGdiTableEntries();
+  if (before < 0) return false;
+  HBRUSH brushes[kBrushes];
+  for (HBRUSH& brush : brushes) brush = CreateSolidBrush(RGB(1, 2, 3));
+  const int withBrushes = CountGdiTableEntries();
+  for (HBRUSH brush : brushes) DeleteObject(brush);
+  const int after = CountGdiTableEntries();
+  return withBrushes == before + kBrushes && after == before;
+}
+
+void PrintFigure(const char* name, double value) { std::printf("%s %.4f\n", name, value); }
+
+void PrintStepFigures(const StepFigures& figures) {
+  PrintFigure("step_ms", figures.millisecondsPerStep);
+  PrintFigure("working_set_before_kib", figures.memoryBefore.workingSet / 1024.0);
+  PrintFigure("working_set_after_kib", figures.memoryAfter.workingSet / 1024.0);
+  PrintFigure("peak_working_set_kib", figures.memoryAfter.peakWorkingSet / 1024.0);
+  PrintFigure("user_objects_before", figures.objectsBefore.user);
+  PrintFigure("user_objects_after", figures.objectsAfter.user);
+  PrintFigure("gdi_objects_before", figures.objectsBefore.gdi);
+  PrintFigure("gdi_objects_after", figures.objectsAfter.gdi);
+  PrintFigure("windows_before", figures.objectsBefore.windows);
+  PrintFigure("windows_after", figures.objectsAfter.windows);
+  PrintFigure("gdi_table_before", figures.objectsBefore.gdiTableEntries);
+  PrintFigure("gdi_table_after", figures.objectsAfter.gdiTableEntries);
+  PrintFigure("gdi_table_count_works", GdiTableCountWorks() ? 1 : 0);
+  std::fflush(stdout);
+}
