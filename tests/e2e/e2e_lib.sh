@@ -149,3 +149,16 @@ make_text_file() {
   for ((i = 0; i < lines; i++)); do printf '%05dabcdefghijk' "$i"; done >"$path"
   winepath -w "$path" 2>/dev/null
 }
+
+# Polls for a message box captioned TITLE; on success E2E_BOX holds what the probe read of it.
+wait_box() {
+  local title=$1 timeout=${2:-30} deadline
+  deadline=$((SECONDS + timeout))
+  while :; do
+    E2E_BOX=$(probe box "$title") && return 0
+    [ "$SECONDS" -ge "$deadline" ] && return 1
+    sleep 0.2
+  done
+}
+
+box_value() { sed -n "s/^$1=//p" <<<"$E2E_BOX" | head -1; }

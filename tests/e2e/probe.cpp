@@ -239,10 +239,56 @@ HWND FindMessageBox(const char* title) {
   return search.found;
 }
 
-std::string IconName(HICON icon) {
-  if (icon == nullptr) return "none";
-  if (icon == LoadIconA(nullptr, IDI_ERROR)) return "error";
-  if (icon == LoadIconA(nullptr, IDI_INFORMATION)) return "information";
+// Pixels of `icon` drawn at its size on the given background, as 0x00RRGGBB values.
+std::vector<COLORREF> IconPixels(HICON icon, int width, int height, COLORREF background) {
+  std::vector<COLORREF> pixels;
+  HDC screen = GetDC(nullptr);
+  HDC memory = CreateCompatibleDC(screen);
+  HBITMAP bitmap = CreateCompatibleBitmap(screen, width, height);
+  HGDIOBJ old = SelectObject(memory, bitmap);
+  HBRUSH brush = CreateSolidBrush(background);
+  RECT all{0, 0, width, height};
+  FillRect(memory, &all, brush);
+  DeleteObject(brush);
+  DrawIconEx(memory, 0, 0, icon, width, height, 0, nullptr, DI_NORMAL);
+  for (int y = 0; y < height; ++y) {
+    for (int x = 0; x < width; ++x) pixels.push_back(GetPixel(memory, x, y));
+  }
+  SelectObject(memory, old);
+  DeleteObject(bitmap);
+  DeleteDC(memory);
+  ReleaseDC(nullptr, screen);
+  return pixels;
+}
+
+std::size_t Differences(const std::vector<COLORREF>& a, const std::vector<COLORREF>& b) {
+  std::size_t count = 0;
+  for (std::size_t i = 0; i < a.size() && i < b.size(); ++i) count += a[i] != b[i];
+  return count;
+}
+
+// Icon handles do not carry across processes under Wine, so the icon is told by what the box's
+// icon control shows on the screen, against the system's error and information icons.
+std::string IconName(HWND iconControl) {
+  if (iconControl == nullptr) return "none";
+  RECT rect{};
+  GetWindowRect(iconControl, &rect);
+  const int width = GetSystemMetrics(SM_CXICON);
+  const int height = GetSystemMetrics(SM_CYICON);
+  std::vector<COLORREF> shown;
+  HDC screen = GetDC(nullptr);
+  for (int y = 0; y < height; ++y) {
+    for (int x = 0; x < width; ++x) shown.push_back(GetPixel(screen, rect.left + x, rect.top + y));
+  }
+  ReleaseDC(nullptr, screen);
+  // The corner lies outside the round icons: it shows the background they were drawn on.
+  const COLORREF background = shown.front();
+  const std::size_t fromError = Differences(shown, IconPixels(LoadIconA(nullptr, IDI_ERROR), width, height, background));
+  const std::size_t fromInformation =
+      Differences(shown, IconPixels(LoadIconA(nullptr, IDI_INFORMATION), width, height, background));
+  const std::size_t tolerance = shown.size() / 10;
+  if (fromError <= tolerance && fromError < fromInformation) return "error";
+  if (fromInformation <= tolerance && fromInformation < fromError) return "information";
   return "other";
 }
 
@@ -251,17 +297,17 @@ int Box(const char* title) {
   Print("box", box != nullptr ? "1" : "0");
   if (box == nullptr) return 1;
   std::string text;
-  HICON icon = nullptr;
+  HWND iconControl = nullptr;
   for (HWND child = GetWindow(box, GW_CHILD); child != nullptr; child = GetWindow(child, GW_HWNDNEXT)) {
     if (lstrcmpiA(ClassOf(child).c_str(), "Static") != 0) continue;
     if ((GetWindowLongA(child, GWL_STYLE) & SS_TYPEMASK) == SS_ICON) {
-      icon = reinterpret_cast<HICON>(SendMessageA(child, STM_GETICON, 0, 0));
+      iconControl = child;
     } else if (text.empty()) {
       text = WindowText(child);
     }
   }
   Print("text", text);
-  Print("icon", IconName(icon));
+  Print("icon", IconName(iconControl));
   Print("owned", GetWindow(box, GW_OWNER) != nullptr ? "1" : "0");
   Print("viewer_window", FindWindowA("WindowClass_0", nullptr) != nullptr ? "1" : "0");
   return 0;
