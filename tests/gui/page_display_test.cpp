@@ -1,0 +1,197 @@
+// Pages of a real file in OffsetList and the two panes: rows, plain text, line layout, the page
+// steps, the file that has gone, the transfer to the Rich Edit control.
+#include <windows.h>
+#include <richedit.h>
+
+#include <gtest/gtest.h>
+
+#include <cstring>
+
+#include "core/page_renderer.h"
+#include "core/paging.h"
+#include "shell/page_display.h"
+#include "shell/shell_state.h"
+#include "tests/gui/gui_support.h"
+#include "tests/gui/shell_environment.h"
+
+namespace {
+
+class PageDisplayTest : public testing::Test {
+ protected:
+  void SetUp() override { ResetShell(); }
+  void TearDown() override { ResetShell(); }
+};
+
+// What the user sees of `page`: the labels, each pane's text with one line per page line and no
+// wrapped line, each line starting where the position arithmetic expects it.
+void ExpectPageShown(const std::vector<std::uint8_t>& file, std::int64_t page) {
+  const std::vector<std::string> hexLines = ExpectedHexLines(file, page);
+  const std::vector<std::string> charLines = ExpectedCharLines(file, page);
+  EXPECT_EQ(ListRows(OffsetList), ExpectedLabels(file.size(), page));
+  EXPECT_EQ(WindowText(HexPane), JoinLines(hexLines));
+  EXPECT_EQ(WindowText(CharPane), JoinLines(charLines));
+  const auto lines = static_cast<LRESULT>(hexLines.size());
+  EXPECT_EQ(SendMessageA(HexPane, EM_GETLINECOUNT, 0, 0), lines);
+  EXPECT_EQ(SendMessageA(CharPane, EM_GETLINECOUNT, 0, 0), lines);
+  for (LRESULT line = 0; line < lines; ++line) {
+    EXPECT_EQ(SendMessageA(HexPane, EM_LINEINDEX, line, 0), 49 * line) << "hex line " << line;
+    EXPECT_EQ(SendMessageA(CharPane, EM_LINEINDEX, line, 0), 17 * line) << "char line " << line;
+  }
+}
+
+TEST_F(PageDisplayTest, LoadFileShowsTheFirstPageInAllThreeColumns) {
+  const std::vector<std::uint8_t> bytes = PatternBytes(2000);
+  TempFile file(bytes);
+  SetWindowTextA(PositionLabel, "left alone");
+  ASSERT_EQ(LoadFile(file.Path()), 1);
+  EXPECT_EQ(viewerState.loadedPath, file.Path());
+  EXPECT_EQ(viewerState.currentPage, 0);
+  EXPECT_EQ(viewerState.lastPage, 4);
+  ExpectPageShown(bytes, 0);
+  EXPECT_EQ(ListRows(OffsetList).size(), 28u);
+  // Neither a row nor the label is touched by showing a page.
+  EXPECT_EQ(SelectedRow(OffsetList), -1);
+  EXPECT_EQ(WindowText(PositionLabel), "left alone");
+}
+
+TEST_F(PageDisplayTest, ForwardStepsThroughEveryPageToTheShortLastOneAndWraps) {
+  const std::vector<std::uint8_t> bytes = PatternBytes(2000);
+  TempFile file(bytes);
+  ASSERT_EQ(LoadFile(file.Path()), 1);
+  for (std::int64_t page = 1; page <= 4; ++page) {
+    SCOPED_TRACE(page);
+    ASSERT_EQ(ShowPage(+1), 1);
+    EXPECT_EQ(viewerState.currentPage, page);
+    ExpectPageShown(bytes, page);
+  }
+  // 2000 - 4 x 448 = 208 bytes: 13 rows, the last line full and without a paragraph end.
+  EXPECT_EQ(ListRows(OffsetList).size(), 13u);
+  EXPECT_EQ(ListRows(OffsetList).front(), "00000700");
+  ASSERT_EQ(ShowPage(+1), 1);
+  EXPECT_EQ(viewerState.currentPage, 0);
+  ExpectPageShown(bytes, 0);
+  ASSERT_EQ(ShowPage(-1), 1);
+  EXPECT_EQ(viewerState.currentPage, 4);
+  ExpectPageShown(bytes, 4);
+}
+
+TEST_F(PageDisplayTest, AShortLastLineEndsThePanesRightAfterItsLastByte) {
+  // 470 bytes: page 1 holds 22 bytes, one full line and one of 6.
+  const std::vector<std::uint8_t> bytes = PatternBytes(470);
+  TempFile file(bytes);
+  ASSERT_EQ(LoadFile(file.Path()), 1);
+  ASSERT_EQ(ShowPage(+1), 1);
+  ExpectPageShown(bytes, 1);
+  EXPECT_EQ(ListRows(OffsetList), (std::vector<std::string>{"000001C0", "000001D0"}));
+}
+
+TEST_F(PageDisplayTest, EveryByteValueShowsAsItsHexPairAndItsCharacter) {
+  std::vector<std::uint8_t> bytes(448 + 1);
+  for (std::size_t i = 0; i < 256; ++i) bytes[i] = static_cast<std::uint8_t>(i);
+  for (std::size_t i = 256; i < bytes.size(); ++i) bytes[i] = static_cast<std::uint8_t>(255 - i % 256);
+  TempFile file(bytes);
+  ASSERT_EQ(LoadFile(file.Path()), 1);
+  ExpectPageShown(bytes, 0);
+}
+
+TEST_F(PageDisplayTest, ShowPageOnAFileThatHasGoneStepsThePageAndKeepsTheColumns) {
+  const std::vector<std::uint8_t> bytes = PatternBytes(2000);
+  TempFile file(bytes);
+  ASSERT_EQ(LoadFile(file.Path()), 1);
+  ASSERT_EQ(ShowPage(+1), 1);
+  SetWindowTextA(PositionLabel, "kept");
+  file.Remove();
+  EXPECT_EQ(ShowPage(+1), 0);
+  EXPECT_EQ(viewerState.currentPage, 2);
+  ExpectPageShown(bytes, 1);
+  EXPECT_EQ(WindowText(PositionLabel), "kept");
+}
+
+TEST_F(PageDisplayTest, LoadFileThatCannotBeOpenedKeepsTheDocument) {
+  const std::vector<std::uint8_t> bytes = PatternBytes(1000);
+  TempFile file(bytes);
+  ASSERT_EQ(LoadFile(file.Path()), 1);
+  ASSERT_EQ(ShowPage(+1), 1);
+  TempFile gone(PatternBytes(10));
+  const std::string missing = gone.Path();
+  gone.Remove();
+  EXPECT_EQ(LoadFile(missing), 0);
+  EXPECT_EQ(viewerState.loadedPath, file.Path());
+  EXPECT_EQ(viewerState.currentPage, 1);
+  EXPECT_EQ(viewerState.fileLength, 1000);
+  ExpectPageShown(bytes, 1);
+}
+
+TEST_F(PageDisplayTest, ClearPanesEmptiesBothPanesAndTheList) {
+  TempFile file(PatternBytes(900));
+  ASSERT_EQ(LoadFile(file.Path()), 1);
+  ClearPanes();
+  EXPECT_EQ(WindowText(HexPane), "");
+  EXPECT_EQ(WindowText(CharPane), "");
+  EXPECT_EQ(SendMessageA(OffsetList, LB_GETCOUNT, 0, 0), 0);
+}
+
+TEST_F(PageDisplayTest, ControlsAreVisibleAndDrawingAgainAfterAPage) {
+  TempFile file(PatternBytes(900));
+  ASSERT_EQ(LoadFile(file.Path()), 1);
+  // Drawing was held off during the fill; a control left so would have lost WS_VISIBLE. (The list
+  // shows no scroll bar for 28 rows, so it has neither WS_VSCROLL nor WS_HSCROLL now.)
+  EXPECT_EQ(static_cast<DWORD>(GetWindowLongA(OffsetList, GWL_STYLE)), 0x50030141u);
+  EXPECT_EQ(static_cast<DWORD>(GetWindowLongA(HexPane, GWL_STYLE)), 0x50000904u);
+  EXPECT_EQ(static_cast<DWORD>(GetWindowLongA(CharPane, GWL_STYLE)), 0x50000904u);
+  // Nothing is left to paint once the controls have repainted; a control still without redraw
+  // would not repaint its invalid area and keep it.
+  UpdateWindow(MainWindow);
+  for (HWND control : {OffsetList, HexPane, CharPane}) {
+    UpdateWindow(control);
+    EXPECT_FALSE(GetUpdateRect(control, nullptr, FALSE)) << ClassName(control);
+  }
+}
+
+TEST_F(PageDisplayTest, ShowPageWithNoDocumentFailsAndShowsNothing) {
+  // After New, loadedPath names the program's directory, which cannot be opened as a file.
+  EXPECT_EQ(ShowPage(+1), 0);
+  EXPECT_EQ(WindowText(HexPane), "");
+  EXPECT_EQ(SendMessageA(OffsetList, LB_GETCOUNT, 0, 0), 0);
+}
+
+TEST(RtfReadCallbackTest, HandsOutTheRestAndThenNothing) {
+  const unsigned char text[] = "0123456789";
+  const struct {
+    LONG wanted;
+    LONG delivered;
+    const char* bytes;
+  } calls[] = {{4, 4, "0123"}, {0, 0, ""}, {3, 3, "456"}, {100, 3, "789"}, {100, 0, ""}, {5, 0, ""}};
+  streamCursor = text;
+  streamEnd = text + 10;
+  for (const auto& call : calls) {
+    unsigned char buffer[128];
+    std::memset(buffer, '#', sizeof(buffer));
+    LONG delivered = -1;
+    EXPECT_EQ(RtfReadCallback(0, buffer, call.wanted, &delivered), 0u);
+    EXPECT_EQ(delivered, call.delivered) << "wanted " << call.wanted;
+    EXPECT_EQ(std::string(reinterpret_cast<char*>(buffer), static_cast<std::size_t>(delivered)), call.bytes);
+    EXPECT_EQ(buffer[delivered], '#');  // nothing written past what was delivered
+  }
+  streamCursor = nullptr;
+  streamEnd = nullptr;
+}
+
+TEST_F(PageDisplayTest, StreamRtfReplacesTheWholeContentOfAPane) {
+  StreamRtf(CharPane, "{\\rtf1\\ansi first\\par second}");
+  EXPECT_EQ(WindowText(CharPane), "first\r\nsecond");
+  StreamRtf(CharPane, "{\\rtf1\\ansi third}");
+  EXPECT_EQ(WindowText(CharPane), "third");
+  // A transfer larger than one request of the control comes through whole.
+  std::string big = "{\\rtf1\\ansi ";
+  std::string expected;
+  for (int i = 0; i < 3000; ++i) {
+    big += "abcdefgh";
+    expected += "abcdefgh";
+  }
+  big += "}";
+  StreamRtf(HexPane, big);
+  EXPECT_EQ(WindowText(HexPane), expected);
+}
+
+}  // namespace

@@ -1,0 +1,75 @@
+// Start-up's steps for the tests: the framework, the pane colours, the Rich Edit library, the window,
+// the hooks, the first focus. Shutdown's order at the end.
+#include "tests/gui/shell_environment.h"
+
+#include <commctrl.h>
+#include <richedit.h>
+#include <gtest/gtest.h>
+
+#include "core/paging.h"
+#include "core/viewer_state.h"
+#include "framework/framework.h"
+#include "shell/main_window.h"
+#include "shell/page_display.h"
+#include "shell/selection_sync.h"
+#include "shell/shell_state.h"
+#include "tests/gui/gui_support.h"
+
+namespace {
+
+FirstLook firstLook;
+
+class ShellEnvironment : public testing::Environment {
+ public:
+  void SetUp() override {
+    ASSERT_TRUE(InitFramework());
+    viewerState.paneColors[0] = PANE_COLORS[0];
+    viewerState.paneColors[1] = PANE_COLORS[1];
+    firstLook.richEditLoaded = LoadRichEditLibrary();
+    ASSERT_TRUE(firstLook.richEditLoaded);
+    CreateMainWindow();
+    ASSERT_NE(MainWindow, nullptr);
+    firstLook.hexPaneVisibleWhenMade = IsWindowVisible(HexPane) != FALSE;
+    firstLook.charPaneVisibleWhenMade = IsWindowVisible(CharPane) != FALSE;
+    firstLook.positionLabelText = WindowText(PositionLabel);
+    firstLook.offsetListRows = static_cast<int>(SendMessageA(OffsetList, LB_GETCOUNT, 0, 0));
+    firstLook.hexPaneText = WindowText(HexPane);
+    firstLook.charPaneText = WindowText(CharPane);
+    char status[512] = {};
+    SendMessageA(StatusBar, SB_GETTEXTA, 0, reinterpret_cast<LPARAM>(status));
+    firstLook.statusText = status;
+    CHARFORMATA format{};
+    format.cbSize = sizeof(format);
+    SendMessageA(CharPane, EM_GETCHARFORMAT, SCF_SELECTION, reinterpret_cast<LPARAM>(&format));
+    firstLook.charPaneFace = format.szFaceName;
+    firstLook.charPaneEffects = format.dwEffects;
+    InstallPaneHooks();
+    ResetShell();
+    PumpMessages();
+  }
+
+  void TearDown() override {
+    DestroyWindow(HexPane);
+    DestroyWindow(CharPane);
+    PumpMessages();
+    FreeRichEditLibrary();
+    ReleaseFramework();
+  }
+};
+
+[[maybe_unused]] testing::Environment* const environment =
+    testing::AddGlobalTestEnvironment(new ShellEnvironment);
+
+}  // namespace
+
+const FirstLook& FirstLookAtWindow() { return firstLook; }
+
+void ResetShell() {
+  ResetDocument(viewerState);
+  ClearPanes();
+  SetStatusText("");
+  SetWindowTextA(PositionLabel, "Page: 0/0\tPosition: 0");
+  SetForegroundWindow(MainWindow);
+  SetFocus(OffsetList);
+  viewerState.focusedPane = OffsetList;
+}
