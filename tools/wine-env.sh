@@ -67,6 +67,10 @@ orvane_wine_start() {
 
   wineserver -f -p >/dev/null 2>&1 &
   _orvane_started_pids+=("$!")
+  # The first Wine process starts the prefix's services, which live as long as the server and
+  # inherit that process's output. Started here, they hold /dev/null; started by a test, they
+  # would hold CTest's pipe open and CTest would wait for them for ever.
+  wine cmd /c exit </dev/null >/dev/null 2>&1
 }
 
 orvane_wine_stop() {
