@@ -2,7 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
+#include <cstdio>
 #include <string>
 #include <vector>
 
@@ -112,19 +114,57 @@ TEST(RenderPageTest, AFullPageHasTheLargestDocuments) {
   EXPECT_EQ(document.charRtf.size(), 2105u);
 }
 
-TEST(RenderPageTest, EveryLineStartsWithColourTwoAndAlternates) {
-  const PageDocument document = RenderPage(PatternPage(0, 5000), 0, 5000, PANE_COLORS);
-  std::string expected = kHeader + kColourTable + kBodyStart;
-  for (int k = 0; k < PAGE_SIZE; ++k) {
-    static const char kDigits[] = "0123456789ABCDEF";
-    const unsigned value = static_cast<std::uint8_t>(k * 7 + 3);
-    expected += k % 2 == 0 ? "\\cf2 " : "\\cf1 ";
-    expected += kDigits[value >> 4];
-    expected += kDigits[value & 15];
-    expected += ' ';
-    if (k % BYTES_PER_LINE == BYTES_PER_LINE - 1) expected += kLineEnd;
+// The documents of page 0 as the format describes them, built cell by cell with printf.
+std::string TwoDigits(unsigned value) {
+  char text[3];
+  std::snprintf(text, sizeof text, "%02X", value);
+  return text;
+}
+
+PageDocument ReferenceDocument(const PageBuffer& buffer, int byteCount, bool fileContinues) {
+  PageDocument document;
+  document.hexRtf = kHeader + kColourTable + kBodyStart;
+  document.charRtf = kHeader + kBodyStart;
+  for (int k = 0; k < byteCount; ++k) {
+    const unsigned value = buffer.bytes[k];
+    const bool replaced = value == 0x00 || value == 0x09 || value == 0x0A || value == 0x0B ||
+                          value == 0x0C || value == 0x0D || value == 0x7F;
+    if (k % BYTES_PER_LINE == 0) {
+      char label[9];
+      std::snprintf(label, sizeof label, "%08X", static_cast<unsigned>(k));
+      document.offsetLabels.push_back(label);
+    }
+    document.hexRtf += (k % 2 == 0 ? "\\cf2 " : "\\cf1 ") + TwoDigits(value) + " ";
+    document.charRtf += "\\'" + TwoDigits(replaced ? 0x01 : value);
+    const bool lineFull = k % BYTES_PER_LINE == BYTES_PER_LINE - 1;
+    if (lineFull && (k + 1 < byteCount || fileContinues)) {
+      document.hexRtf += kLineEnd;
+      document.charRtf += kLineEnd;
+    }
   }
-  EXPECT_EQ(document.hexRtf, expected + "}");
+  document.hexRtf += "}";
+  document.charRtf += "}";
+  return document;
+}
+
+// Every byte value at both colour places, on full lines and on the short last line, for every
+// length a page can hold.
+TEST(RenderPageTest, EveryLengthOfPageZeroMatchesTheFormat) {
+  for (const PageBuffer& buffer : {PatternPage(0, PAGE_SIZE), [] {
+         PageBuffer all;
+         for (int k = 0; k < PAGE_SIZE; ++k) all.bytes[k] = static_cast<std::uint8_t>(k < 256 ? k : 511 - k);
+         return all;
+       }()}) {
+    for (int length = 1; length <= PAGE_SIZE + 1; ++length) {
+      SCOPED_TRACE("length " + std::to_string(length));
+      const int byteCount = std::min(length, PAGE_SIZE);
+      const PageDocument expected = ReferenceDocument(buffer, byteCount, length > PAGE_SIZE);
+      const PageDocument document = RenderPage(buffer, 0, length, PANE_COLORS);
+      ASSERT_EQ(document.offsetLabels, expected.offsetLabels);
+      ASSERT_EQ(document.hexRtf, expected.hexRtf);
+      ASSERT_EQ(document.charRtf, expected.charRtf);
+    }
+  }
 }
 
 TEST(RenderPageTest, LabelsCountSixteenBytesPerLineFromThePageOffset) {
@@ -157,6 +197,22 @@ TEST(RenderPageTest, LabelsGrowOnlyWhereTheOffsetNeedsMoreThanEightDigits) {
     ASSERT_EQ(document.offsetLabels.size(), c.labels);
     EXPECT_EQ(document.offsetLabels.front(), c.first);
     EXPECT_EQ(document.offsetLabels.back(), c.last);
+  }
+}
+
+// Labels carry from digit to digit as hex addition does, up to the last line below 2^32.
+TEST(RenderPageTest, LabelsMatchPrintfAcrossCarries) {
+  const std::int64_t pages[] = {0, 1, 9, 36, 37, 146, 585, 599186, 2396745, 4793490, 9586979, 9586980};
+  for (std::int64_t page : pages) {
+    SCOPED_TRACE("page " + std::to_string(page));
+    const PageDocument document = RenderPage(PageBuffer{}, page, (page + 1) * PAGE_SIZE + 1, PANE_COLORS);
+    ASSERT_EQ(document.offsetLabels.size(), 28u);
+    for (int line = 0; line < LINES_PER_PAGE; ++line) {
+      char expected[20];
+      std::snprintf(expected, sizeof expected, "%08llX",
+                    static_cast<unsigned long long>(page * PAGE_SIZE + line * BYTES_PER_LINE));
+      EXPECT_EQ(document.offsetLabels[line], expected);
+    }
   }
 }
 
