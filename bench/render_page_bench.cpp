@@ -68,6 +68,23 @@ void FloorCase(benchmark::State& state, const PageBuffer& buffer) {
   state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations()) * static_cast<std::int64_t>(size));
 }
 
+// Not a floor, a reference: what the PageDocument of a full page costs before any text is made,
+// its two strings sized (allocated and filled with zeros) and its 28 labels in place.
+void BM_DocumentAllocation(benchmark::State& state) {
+  const PageDocument shape = RenderPage(RandomPage(), kPage, kFileLength, PANE_COLORS);
+  for (auto _ : state) {
+    PageDocument document;
+    document.hexRtf.resize(shape.hexRtf.size());
+    document.charRtf.resize(shape.charRtf.size());
+    document.offsetLabels.reserve(shape.offsetLabels.size());
+    for (const std::string& label : shape.offsetLabels) document.offsetLabels.emplace_back(label.data(), std::size_t{8});
+    benchmark::DoNotOptimize(document.hexRtf.data());
+    benchmark::DoNotOptimize(document.charRtf.data());
+    benchmark::DoNotOptimize(document.offsetLabels.data());
+    benchmark::ClobberMemory();
+  }
+}
+
 void BM_RenderPage_Random(benchmark::State& state) { RenderCase(state, RandomPage()); }
 void BM_Floor_Random(benchmark::State& state) { FloorCase(state, RandomPage()); }
 void BM_RenderPage_LineFeeds(benchmark::State& state) { RenderCase(state, LineFeedPage()); }
@@ -79,6 +96,7 @@ BENCHMARK(BM_RenderPage_Random)->Repetitions(9)->ReportAggregatesOnly(true);
 BENCHMARK(BM_Floor_Random)->Repetitions(9)->ReportAggregatesOnly(true);
 BENCHMARK(BM_RenderPage_LineFeeds)->Repetitions(9)->ReportAggregatesOnly(true);
 BENCHMARK(BM_Floor_LineFeeds)->Repetitions(9)->ReportAggregatesOnly(true);
+BENCHMARK(BM_DocumentAllocation)->Repetitions(9)->ReportAggregatesOnly(true);
 
 // Keeps the console output and notes the median time per iteration of every benchmark.
 class RatioReporter : public benchmark::ConsoleReporter {
@@ -115,5 +133,6 @@ int main(int argc, char** argv) {
   std::printf("\n");
   reporter.PrintRatio("RenderPage, random bytes:", "BM_RenderPage_Random", "BM_Floor_Random");
   reporter.PrintRatio("RenderPage, all line feeds:", "BM_RenderPage_LineFeeds", "BM_Floor_LineFeeds");
+  reporter.PrintRatio("Allocation of the documents:", "BM_DocumentAllocation", "BM_Floor_Random");
   return 0;
 }
