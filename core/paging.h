@@ -12,7 +12,9 @@ struct PageBuffer {
   std::array<std::uint8_t, PAGE_SIZE> bytes{};
 };
 
-// Number of the last page for a file of `length` bytes.
+// Number of the last page for a file of `length` bytes: below 2^31 bytes, length / 448 rounded to
+// the nearest single-precision value (ties to even) and then down, so that a length a few bytes
+// short of a multiple of 448 can get one page more; from 2^31 bytes on, length / 448 exactly.
 std::int64_t LastPageForLength(std::int64_t length);
 
 bool OpenDocument(ViewerState& state, const std::string& path);
