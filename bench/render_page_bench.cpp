@@ -51,8 +51,9 @@ void RenderCase(benchmark::State& state, const PageBuffer& buffer) {
     benchmark::DoNotOptimize(document.offsetLabels.data());
     benchmark::ClobberMemory();
   }
-  state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations()) *
-                          static_cast<std::int64_t>(OutputBytes(RenderPage(buffer, kPage, kFileLength, PANE_COLORS))));
+  state.SetBytesProcessed(
+      static_cast<std::int64_t>(state.iterations()) *
+      static_cast<std::int64_t>(OutputBytes(RenderPage(buffer, kPage, kFileLength, PANE_COLORS))));
 }
 
 void FloorCase(benchmark::State& state, const PageBuffer& buffer) {
@@ -65,7 +66,8 @@ void FloorCase(benchmark::State& state, const PageBuffer& buffer) {
     benchmark::DoNotOptimize(destination.data());
     benchmark::ClobberMemory();
   }
-  state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations()) * static_cast<std::int64_t>(size));
+  state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations()) *
+                          static_cast<std::int64_t>(size));
 }
 
 // Not a floor, a reference: what the PageDocument of a full page costs before any text is made,
@@ -77,7 +79,8 @@ void BM_DocumentAllocation(benchmark::State& state) {
     document.hexRtf.resize(shape.hexRtf.size());
     document.charRtf.resize(shape.charRtf.size());
     document.offsetLabels.reserve(shape.offsetLabels.size());
-    for (const std::string& label : shape.offsetLabels) document.offsetLabels.emplace_back(label.data(), std::size_t{8});
+    for (const std::string& label : shape.offsetLabels)
+      document.offsetLabels.emplace_back(label.data(), std::size_t{8});
     benchmark::DoNotOptimize(document.hexRtf.data());
     benchmark::DoNotOptimize(document.charRtf.data());
     benchmark::DoNotOptimize(document.offsetLabels.data());
@@ -103,7 +106,8 @@ class RatioReporter : public benchmark::ConsoleReporter {
  public:
   void ReportRuns(const std::vector<Run>& runs) override {
     for (const Run& run : runs) {
-      if (run.run_type == Run::RT_Aggregate && run.aggregate_name == "median" && !run.error_occurred) {
+      if (run.run_type == Run::RT_Aggregate && run.aggregate_name == "median" &&
+          !run.error_occurred) {
         nanoseconds_[run.run_name.function_name] = run.GetAdjustedRealTime();
       }
     }
@@ -113,7 +117,9 @@ class RatioReporter : public benchmark::ConsoleReporter {
   void PrintRatio(const char* label, const std::string& render, const std::string& floor) const {
     const auto renderTime = nanoseconds_.find(render);
     const auto floorTime = nanoseconds_.find(floor);
-    if (renderTime == nanoseconds_.end() || floorTime == nanoseconds_.end() || floorTime->second <= 0) return;
+    if (renderTime == nanoseconds_.end() || floorTime == nanoseconds_.end() ||
+        floorTime->second <= 0)
+      return;
     std::printf("%-32s %6.2fx the floor (%.1f ns against %.1f ns)\n", label,
                 renderTime->second / floorTime->second, renderTime->second, floorTime->second);
   }
@@ -132,7 +138,8 @@ int main(int argc, char** argv) {
   benchmark::Shutdown();
   std::printf("\n");
   reporter.PrintRatio("RenderPage, random bytes:", "BM_RenderPage_Random", "BM_Floor_Random");
-  reporter.PrintRatio("RenderPage, all line feeds:", "BM_RenderPage_LineFeeds", "BM_Floor_LineFeeds");
+  reporter.PrintRatio("RenderPage, all line feeds:", "BM_RenderPage_LineFeeds",
+                      "BM_Floor_LineFeeds");
   reporter.PrintRatio("Allocation of the documents:", "BM_DocumentAllocation", "BM_Floor_Random");
   return 0;
 }

@@ -43,8 +43,14 @@ constexpr CellTables BuildCellTables() {
   CellTables tables;
   for (unsigned value = 0; value < 256; ++value) {
     for (unsigned parity = 0; parity < 2; ++parity) {
-      const char text[HEX_CELL_SIZE] = {'\\', 'c', 'f', parity == 0 ? '2' : '1',
-                                        ' ',  HEX_DIGITS[value >> 4], HEX_DIGITS[value & 15], ' '};
+      const char text[HEX_CELL_SIZE] = {'\\',
+                                        'c',
+                                        'f',
+                                        parity == 0 ? '2' : '1',
+                                        ' ',
+                                        HEX_DIGITS[value >> 4],
+                                        HEX_DIGITS[value & 15],
+                                        ' '};
       for (std::size_t i = 0; i < HEX_CELL_SIZE; ++i) tables.hexCells[parity][value][i] = text[i];
     }
     const unsigned shown = IsReplacedInCharPane(value) ? 0x01 : value;
@@ -81,18 +87,22 @@ inline void DigitPairs(__m128i values, __m128i& first8, __m128i& last8) {
   const __m128i letterGap = _mm_set1_epi8('A' - '0' - 10);
   const __m128i high = _mm_and_si128(_mm_srli_epi16(values, 4), lowNibbles);
   const __m128i low = _mm_and_si128(values, lowNibbles);
-  const __m128i highDigits = _mm_add_epi8(_mm_add_epi8(high, zeroDigit), _mm_and_si128(_mm_cmpgt_epi8(high, nine), letterGap));
-  const __m128i lowDigits = _mm_add_epi8(_mm_add_epi8(low, zeroDigit), _mm_and_si128(_mm_cmpgt_epi8(low, nine), letterGap));
+  const __m128i highDigits = _mm_add_epi8(_mm_add_epi8(high, zeroDigit),
+                                          _mm_and_si128(_mm_cmpgt_epi8(high, nine), letterGap));
+  const __m128i lowDigits = _mm_add_epi8(_mm_add_epi8(low, zeroDigit),
+                                         _mm_and_si128(_mm_cmpgt_epi8(low, nine), letterGap));
   first8 = _mm_unpacklo_epi8(highDigits, lowDigits);
   last8 = _mm_unpackhi_epi8(highDigits, lowDigits);
 }
 
 // Four hex cells "\cfN HH " from four digit pairs in the low halves of the 32-bit lanes of `four`.
 inline void PutFourHexCells(char* out, __m128i four) {
-  const __m128i prefixes = _mm_setr_epi32(0x3266635C, 0x3166635C, 0x3266635C, 0x3166635C);  // \cf2 \cf1
+  const __m128i prefixes =
+      _mm_setr_epi32(0x3266635C, 0x3166635C, 0x3266635C, 0x3166635C);  // \cf2 \cf1
   const __m128i digitsInSpaces = _mm_or_si128(_mm_slli_epi32(four, 8), _mm_set1_epi32(0x20000020));
   _mm_storeu_si128(reinterpret_cast<__m128i*>(out), _mm_unpacklo_epi32(prefixes, digitsInSpaces));
-  _mm_storeu_si128(reinterpret_cast<__m128i*>(out + 16), _mm_unpackhi_epi32(prefixes, digitsInSpaces));
+  _mm_storeu_si128(reinterpret_cast<__m128i*>(out + 16),
+                   _mm_unpackhi_epi32(prefixes, digitsInSpaces));
 }
 
 // Eight character cells "\'HH" from eight digit pairs.
@@ -119,17 +129,22 @@ void PutFullLine(const std::uint8_t* line, char* hex, char* chars) {
   const __m128i fromTab = _mm_sub_epi8(bytes, _mm_set1_epi8(0x09));
   const __m128i tabToCr = _mm_cmpeq_epi8(_mm_subs_epu8(fromTab, _mm_set1_epi8(0x0D - 0x09)), zero);
   const __m128i replaced = _mm_or_si128(
-      _mm_or_si128(_mm_cmpeq_epi8(bytes, zero), _mm_cmpeq_epi8(bytes, _mm_set1_epi8(0x7F))), tabToCr);
+      _mm_or_si128(_mm_cmpeq_epi8(bytes, zero), _mm_cmpeq_epi8(bytes, _mm_set1_epi8(0x7F))),
+      tabToCr);
   const __m128i replacedFirst8 = _mm_unpacklo_epi8(replaced, replaced);
   const __m128i replacedLast8 = _mm_unpackhi_epi8(replaced, replaced);
   const __m128i standIn = _mm_set1_epi16(0x3130);  // "01"
-  PutEightCharCells(chars, _mm_or_si128(_mm_andnot_si128(replacedFirst8, first8), _mm_and_si128(replacedFirst8, standIn)));
-  PutEightCharCells(chars + 32, _mm_or_si128(_mm_andnot_si128(replacedLast8, last8), _mm_and_si128(replacedLast8, standIn)));
+  PutEightCharCells(chars, _mm_or_si128(_mm_andnot_si128(replacedFirst8, first8),
+                                        _mm_and_si128(replacedFirst8, standIn)));
+  PutEightCharCells(chars + 32, _mm_or_si128(_mm_andnot_si128(replacedLast8, last8),
+                                             _mm_and_si128(replacedLast8, standIn)));
 }
 
 #else
 
-void PutFullLine(const std::uint8_t* line, char* hex, char* chars) { PutCells(line, 0, BYTES_PER_LINE, hex, chars); }
+void PutFullLine(const std::uint8_t* line, char* hex, char* chars) {
+  PutCells(line, 0, BYTES_PER_LINE, hex, chars);
+}
 
 #endif
 
@@ -212,7 +227,8 @@ void AppendWideLabel(std::vector<std::string>& labels, std::uint64_t offset) {
 
 void AppendOffsetLabels(std::vector<std::string>& labels, std::uint64_t base, int lineCount) {
   if (lineCount == 0) return;
-  const std::uint64_t lastOffset = base + static_cast<std::uint64_t>(lineCount - 1) * BYTES_PER_LINE;
+  const std::uint64_t lastOffset =
+      base + static_cast<std::uint64_t>(lineCount - 1) * BYTES_PER_LINE;
   if (lastOffset > 0xFFFFFFFFu) {
     for (int line = 0; line < lineCount; ++line) {
       AppendWideLabel(labels, base + static_cast<std::uint64_t>(line) * BYTES_PER_LINE);
@@ -246,8 +262,8 @@ PageExtent ExtentOfPage(std::int64_t currentPage, std::int64_t fileLength) {
 
 }  // namespace
 
-PageDocument RenderPage(const PageBuffer& buffer, std::int64_t currentPage,
-                        std::int64_t fileLength, const ColorRef (&paneColors)[2]) {
+PageDocument RenderPage(const PageBuffer& buffer, std::int64_t currentPage, std::int64_t fileLength,
+                        const ColorRef (&paneColors)[2]) {
   const PageExtent extent = ExtentOfPage(currentPage, fileLength);
   const int lineCount = (extent.byteCount + BYTES_PER_LINE - 1) / BYTES_PER_LINE;
   // The line that holds the file's last byte has no line end; with the file going on, none is last.

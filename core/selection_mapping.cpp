@@ -21,12 +21,14 @@ std::int32_t CharToHexPosition(std::int32_t position, std::int32_t line) {
 
 PaneSelection HexToCharSelection(std::int32_t selStart, std::int32_t selEnd,
                                  std::int32_t lineOfStart, std::int32_t lineOfEnd) {
-  return PaneSelection{HexToCharPosition(selStart, lineOfStart), HexToCharPosition(selEnd, lineOfEnd)};
+  return PaneSelection{HexToCharPosition(selStart, lineOfStart),
+                       HexToCharPosition(selEnd, lineOfEnd)};
 }
 
 PaneSelection CharToHexSelection(std::int32_t selStart, std::int32_t selEnd,
                                  std::int32_t lineOfStart, std::int32_t lineOfEnd) {
-  return PaneSelection{CharToHexPosition(selStart, lineOfStart), CharToHexPosition(selEnd, lineOfEnd)};
+  return PaneSelection{CharToHexPosition(selStart, lineOfStart),
+                       CharToHexPosition(selEnd, lineOfEnd)};
 }
 
 std::int64_t BytePosition(bool fromHexPane, std::int32_t selEnd, std::int32_t lineOfEnd,
@@ -34,8 +36,8 @@ std::int64_t BytePosition(bool fromHexPane, std::int32_t selEnd, std::int32_t li
   const std::int64_t inLine = std::int64_t{selEnd} - lineOfEnd;
   const std::int64_t inPage = fromHexPane ? inLine / 3 : inLine;
   // The page's offset can leave 64 bits for a page number no file has; it wraps instead.
-  const std::uint64_t position = static_cast<std::uint64_t>(currentPage) * PAGE_SIZE +
-                                 static_cast<std::uint64_t>(inPage);
+  const std::uint64_t position =
+      static_cast<std::uint64_t>(currentPage) * PAGE_SIZE + static_cast<std::uint64_t>(inPage);
   return static_cast<std::int64_t>(position);
 }
 

@@ -49,7 +49,9 @@ bool IsDeviceNamespace(const std::string& path) {
          (path[2] == '.' || path[2] == '?') && IsSeparator(path[3]);
 }
 
-bool NamesDevice(const std::string& path) { return IsDeviceNamespace(path) || IsDosDeviceName(path); }
+bool NamesDevice(const std::string& path) {
+  return IsDeviceNamespace(path) || IsDosDeviceName(path);
+}
 
 }  // namespace
 
@@ -80,7 +82,8 @@ std::int64_t FileLength(const FileHandle& file) {
 bool SeekFile(const FileHandle& file, std::int64_t offset) {
   if (!file || offset < 0) return false;
   LONG high = static_cast<LONG>(static_cast<std::uint64_t>(offset) >> 32);
-  DWORD low = SetFilePointer(Native(file), static_cast<LONG>(offset & 0xFFFFFFFF), &high, FILE_BEGIN);
+  DWORD low =
+      SetFilePointer(Native(file), static_cast<LONG>(offset & 0xFFFFFFFF), &high, FILE_BEGIN);
   // A low half of all ones is also a valid position; only the error code tells them apart.
   return low != INVALID_SET_FILE_POINTER || GetLastError() == NO_ERROR;
 }

@@ -1,5 +1,3 @@
-#include "framework/file.h"
-
 #include <gtest/gtest.h>
 
 #include <cstdint>
@@ -10,6 +8,7 @@
 #include <vector>
 
 #include "core/paging.h"
+#include "framework/file.h"
 #include "tests/core/test_files.h"
 
 #ifdef _WIN32
@@ -65,14 +64,16 @@ TEST(FileAccessTest, ReadsAtAnOffsetAndLeavesTheRestOfTheDestination) {
   const struct {
     std::int64_t offset;
     std::int64_t delivered;
-  } cases[] = {{0, 448}, {448, 448}, {896, 104}, {999, 1}, {1000, 0}, {5000, 0}, {std::int64_t{1} << 40, 0}};
+  } cases[] = {
+      {0, 448}, {448, 448}, {896, 104}, {999, 1}, {1000, 0}, {5000, 0}, {std::int64_t{1} << 40, 0}};
   for (const auto& c : cases) {
     SCOPED_TRACE("offset " + std::to_string(c.offset));
     std::vector<std::uint8_t> destination(448, 0xEE);
     ASSERT_TRUE(SeekFile(file, c.offset));
     EXPECT_EQ(ReadFromFile(file, destination.data(), 448), c.delivered);
     for (std::int64_t k = 0; k < 448; ++k) {
-      const std::uint8_t expected = k < c.delivered ? content[static_cast<std::size_t>(c.offset + k)] : 0xEE;
+      const std::uint8_t expected =
+          k < c.delivered ? content[static_cast<std::size_t>(c.offset + k)] : 0xEE;
       ASSERT_EQ(destination[static_cast<std::size_t>(k)], expected) << "byte " << k;
     }
   }
@@ -82,7 +83,8 @@ TEST(FileAccessTest, ReadsAtAnOffsetAndLeavesTheRestOfTheDestination) {
 TEST(FileAccessTest, NothingButAnExistingRegularFileOpens) {
   TempDir dir;
   std::filesystem::create_directory(dir.File("folder"));
-  for (const std::string& path : {std::string(), dir.File("missing.bin"), dir.File("folder"), dir.Path()}) {
+  for (const std::string& path :
+       {std::string(), dir.File("missing.bin"), dir.File("folder"), dir.Path()}) {
     EXPECT_FALSE(OpenFileForReading(path).IsValid()) << "'" << path << "'";
   }
   FileHandle none;
@@ -109,10 +111,30 @@ void ExpectRefusedEverywhere(const std::string& path) {
 TEST(DeviceNameTest, DosDevicesAndDeviceNamespacesAreRefused) {
   TempDir dir;
   const std::string names[] = {
-      "NUL", "nul", "CON", "con.txt", "AUX", "PRN", "COM1", "com9.log", "LPT1", "Lpt3",
-      "NUL ", "nul.tar.gz", "CONIN$", "CONOUT$", "C:NUL", "C:\\NUL", dir.File("nul.txt"),
-      dir.File("missing") + "\\aux", "\\\\.\\NUL", "\\\\.\\PhysicalDrive0", "\\\\.\\C:",
-      "\\\\.\\pipe\\orvane-no-such-pipe", "\\\\?\\C:\\windows\\win.ini", "//./nul",
+      "NUL",
+      "nul",
+      "CON",
+      "con.txt",
+      "AUX",
+      "PRN",
+      "COM1",
+      "com9.log",
+      "LPT1",
+      "Lpt3",
+      "NUL ",
+      "nul.tar.gz",
+      "CONIN$",
+      "CONOUT$",
+      "C:NUL",
+      "C:\\NUL",
+      dir.File("nul.txt"),
+      dir.File("missing") + "\\aux",
+      "\\\\.\\NUL",
+      "\\\\.\\PhysicalDrive0",
+      "\\\\.\\C:",
+      "\\\\.\\pipe\\orvane-no-such-pipe",
+      "\\\\?\\C:\\windows\\win.ini",
+      "//./nul",
   };
   for (const std::string& name : names) ExpectRefusedEverywhere(name);
 }
@@ -132,9 +154,8 @@ TEST(DeviceNameTest, NamesThatOnlyLookLikeDevicesAreFiles) {
 TEST(DeviceNameTest, APipeIsNotConnectedTo) {
   const std::string name = "\\\\.\\pipe\\orvane-core-test-" + std::to_string(GetCurrentProcessId());
   auto listen = [&name]() {
-    return FileHandle(reinterpret_cast<NativeFile>(
-        CreateNamedPipeA(name.c_str(), PIPE_ACCESS_DUPLEX, PIPE_TYPE_BYTE | PIPE_NOWAIT, 1, 512, 512, 0,
-                         nullptr)));
+    return FileHandle(reinterpret_cast<NativeFile>(CreateNamedPipeA(
+        name.c_str(), PIPE_ACCESS_DUPLEX, PIPE_TYPE_BYTE | PIPE_NOWAIT, 1, 512, 512, 0, nullptr)));
   };
   auto stillListening = [](const FileHandle& pipe) {
     const BOOL connected = ConnectNamedPipe(reinterpret_cast<HANDLE>(pipe.Get()), nullptr);
@@ -150,8 +171,8 @@ TEST(DeviceNameTest, APipeIsNotConnectedTo) {
   FileHandle pipe = listen();
   ASSERT_TRUE(pipe.IsValid());
   {
-    FileHandle client(reinterpret_cast<NativeFile>(
-        CreateFileA(name.c_str(), GENERIC_READ, 0, nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr)));
+    FileHandle client(reinterpret_cast<NativeFile>(CreateFileA(
+        name.c_str(), GENERIC_READ, 0, nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr)));
     ASSERT_TRUE(client.IsValid());
   }
   EXPECT_FALSE(stillListening(pipe));
@@ -181,8 +202,9 @@ TEST(SharingTest, OpensOnlyWhenNoOtherHandleWritesOrRefusesReading) {
     ViewerState state;
     ASSERT_TRUE(OpenDocument(state, previous));
     state.currentPage = 3;
-    FileHandle other(reinterpret_cast<NativeFile>(
-        CreateFileA(contested.c_str(), c.access, c.share, nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr)));
+    FileHandle other(
+        reinterpret_cast<NativeFile>(CreateFileA(contested.c_str(), c.access, c.share, nullptr,
+                                                 OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr)));
     ASSERT_TRUE(other.IsValid());
     EXPECT_EQ(OpenFileForReading(contested).IsValid(), c.opens);
     EXPECT_EQ(OpenDocument(state, contested), c.opens);
@@ -208,9 +230,9 @@ TEST(SharingTest, ALoadedFileLockedLaterCannotBeRead) {
   const std::string path = dir.Write("locked.bin", Pattern(1000));
   ViewerState state;
   ASSERT_TRUE(OpenDocument(state, path));
-  FileHandle writer(reinterpret_cast<NativeFile>(CreateFileA(path.c_str(), GENERIC_WRITE,
-                                                             FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr,
-                                                             OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr)));
+  FileHandle writer(reinterpret_cast<NativeFile>(
+      CreateFileA(path.c_str(), GENERIC_WRITE, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr,
+                  OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr)));
   ASSERT_TRUE(writer.IsValid());
   StepPage(state, +1);
   EXPECT_FALSE(ReadPage(state).has_value());

@@ -13,13 +13,15 @@ namespace {
 const std::string kHeader =
     "{\\rtf1\\ansi\\ansicpg1252\\deff0\\deflang1031{\\fonttbl{\\f0\\fnil\\fcharset0 Fixedsys;}"
     "{\\f1\\fnil\\fcharset0 MS Shell Dlg;}}\r\n";
-const std::string kColourTable = "{\\colortbl ;\\red90\\green143\\blue165;\\red178\\green212\\blue77;}\r\n";
+const std::string kColourTable =
+    "{\\colortbl ;\\red90\\green143\\blue165;\\red178\\green212\\blue77;}\r\n";
 const std::string kBodyStart = "\\viewkind4\\uc1\\pard\\f0\\fs20";
 const std::string kLineEnd = "\\par\r\n";
 
 PageBuffer BufferOf(const std::vector<std::uint8_t>& bytes) {
   PageBuffer buffer;
-  for (std::size_t i = 0; i < bytes.size() && i < buffer.bytes.size(); ++i) buffer.bytes[i] = bytes[i];
+  for (std::size_t i = 0; i < bytes.size() && i < buffer.bytes.size(); ++i)
+    buffer.bytes[i] = bytes[i];
   return buffer;
 }
 
@@ -35,12 +37,14 @@ PageBuffer PatternPage(std::int64_t page, std::int64_t fileLength) {
 
 int Occurrences(const std::string& text, const std::string& piece) {
   int count = 0;
-  for (std::size_t at = text.find(piece); at != std::string::npos; at = text.find(piece, at + 1)) ++count;
+  for (std::size_t at = text.find(piece); at != std::string::npos; at = text.find(piece, at + 1))
+    ++count;
   return count;
 }
 
 bool EndsWith(const std::string& text, const std::string& tail) {
-  return text.size() >= tail.size() && text.compare(text.size() - tail.size(), tail.size(), tail) == 0;
+  return text.size() >= tail.size() &&
+         text.compare(text.size() - tail.size(), tail.size(), tail) == 0;
 }
 
 TEST(RenderPageTest, WorkedExampleOfThreeBytes) {
@@ -63,9 +67,10 @@ TEST(RenderPageTest, WorkedExampleOfEighteenBytes) {
                 "\\cf2 48 \\cf1 69 \\cf2 09 \\cf1 74 \\cf2 68 \\cf1 65 \\cf2 72 \\cf1 65 \\cf2 0D "
                 "\\cf1 0A \\cf2 00 \\cf1 7F \\cf2 80 \\cf1 E9 \\cf2 FF \\cf1 20 \\par\r\n"
                 "\\cf2 21 \\cf1 0C }");
-  EXPECT_EQ(document.charRtf, kHeader + kBodyStart +
-                                  "\\'48\\'69\\'01\\'74\\'68\\'65\\'72\\'65\\'01\\'01\\'01\\'01\\'80"
-                                  "\\'E9\\'FF\\'20\\par\r\n\\'21\\'01}");
+  EXPECT_EQ(document.charRtf,
+            kHeader + kBodyStart +
+                "\\'48\\'69\\'01\\'74\\'68\\'65\\'72\\'65\\'01\\'01\\'01\\'01\\'80"
+                "\\'E9\\'FF\\'20\\par\r\n\\'21\\'01}");
   EXPECT_EQ(document.hexRtf.size(), 358u);
   EXPECT_EQ(document.charRtf.size(), 223u);
 }
@@ -95,14 +100,18 @@ TEST(RenderPageTest, LabelsAndLineEndsFollowTheBytesOnThePage) {
   };
   for (const CountCase& c : cases) {
     SCOPED_TRACE("length " + std::to_string(c.fileLength) + " page " + std::to_string(c.page));
-    const PageDocument document = RenderPage(PatternPage(c.page, c.fileLength), c.page, c.fileLength, PANE_COLORS);
+    const PageDocument document =
+        RenderPage(PatternPage(c.page, c.fileLength), c.page, c.fileLength, PANE_COLORS);
     ASSERT_EQ(static_cast<int>(document.offsetLabels.size()), c.labels);
     EXPECT_EQ(document.offsetLabels.back(), c.lastLabel);
     EXPECT_EQ(Occurrences(document.hexRtf, kLineEnd), c.lineEnds);
     EXPECT_EQ(Occurrences(document.charRtf, kLineEnd), c.lineEnds);
-    EXPECT_TRUE(EndsWith(document.hexRtf, c.hexTail)) << document.hexRtf.substr(document.hexRtf.size() - 40);
-    EXPECT_TRUE(EndsWith(document.charRtf, c.charTail)) << document.charRtf.substr(document.charRtf.size() - 40);
-    const int cells = static_cast<int>(std::min<std::int64_t>(PAGE_SIZE, c.fileLength - c.page * PAGE_SIZE));
+    EXPECT_TRUE(EndsWith(document.hexRtf, c.hexTail))
+        << document.hexRtf.substr(document.hexRtf.size() - 40);
+    EXPECT_TRUE(EndsWith(document.charRtf, c.charTail))
+        << document.charRtf.substr(document.charRtf.size() - 40);
+    const int cells =
+        static_cast<int>(std::min<std::int64_t>(PAGE_SIZE, c.fileLength - c.page * PAGE_SIZE));
     EXPECT_EQ(Occurrences(document.hexRtf, "\\cf"), cells);
     EXPECT_EQ(Occurrences(document.charRtf, "\\'"), cells);
   }
@@ -151,10 +160,12 @@ PageDocument ReferenceDocument(const PageBuffer& buffer, int byteCount, bool fil
 // length a page can hold.
 TEST(RenderPageTest, EveryLengthOfPageZeroMatchesTheFormat) {
   for (const PageBuffer& buffer : {PatternPage(0, PAGE_SIZE), [] {
-         PageBuffer all;
-         for (int k = 0; k < PAGE_SIZE; ++k) all.bytes[k] = static_cast<std::uint8_t>(k < 256 ? k : 511 - k);
-         return all;
-       }()}) {
+                                     PageBuffer all;
+                                     for (int k = 0; k < PAGE_SIZE; ++k)
+                                       all.bytes[k] =
+                                           static_cast<std::uint8_t>(k < 256 ? k : 511 - k);
+                                     return all;
+                                   }()}) {
     for (int length = 1; length <= PAGE_SIZE + 1; ++length) {
       SCOPED_TRACE("length " + std::to_string(length));
       const int byteCount = std::min(length, PAGE_SIZE);
@@ -202,10 +213,12 @@ TEST(RenderPageTest, LabelsGrowOnlyWhereTheOffsetNeedsMoreThanEightDigits) {
 
 // Labels carry from digit to digit as hex addition does, up to the last line below 2^32.
 TEST(RenderPageTest, LabelsMatchPrintfAcrossCarries) {
-  const std::int64_t pages[] = {0, 1, 9, 36, 37, 146, 585, 599186, 2396745, 4793490, 9586979, 9586980};
+  const std::int64_t pages[] = {0,   1,      9,       36,      37,      146,
+                                585, 599186, 2396745, 4793490, 9586979, 9586980};
   for (std::int64_t page : pages) {
     SCOPED_TRACE("page " + std::to_string(page));
-    const PageDocument document = RenderPage(PageBuffer{}, page, (page + 1) * PAGE_SIZE + 1, PANE_COLORS);
+    const PageDocument document =
+        RenderPage(PageBuffer{}, page, (page + 1) * PAGE_SIZE + 1, PANE_COLORS);
     ASSERT_EQ(document.offsetLabels.size(), 28u);
     for (int line = 0; line < LINES_PER_PAGE; ++line) {
       char expected[20];
@@ -238,8 +251,9 @@ TEST(RenderPageTest, EachByteShowsItsOwnHexAndItsCharacterOrTheStandIn) {
 TEST(RenderPageTest, ColourTableWritesEachComponentInDecimal) {
   const ColorRef colours[2] = {0x00000000, 0x00FF0A09};
   const PageDocument document = RenderPage(BufferOf({0x41}), 0, 1, colours);
-  EXPECT_EQ(document.hexRtf, kHeader + "{\\colortbl ;\\red0\\green0\\blue0;\\red9\\green10\\blue255;}\r\n" +
-                                 kBodyStart + "\\cf2 41 }");
+  EXPECT_EQ(document.hexRtf,
+            kHeader + "{\\colortbl ;\\red0\\green0\\blue0;\\red9\\green10\\blue255;}\r\n" +
+                kBodyStart + "\\cf2 41 }");
   EXPECT_EQ(document.charRtf, kHeader + kBodyStart + "\\'41}");
 }
 
@@ -248,7 +262,8 @@ TEST(RenderPageTest, ColourTableWritesEachComponentInDecimal) {
 TEST(RenderPageTest, ZerosPastANewEndOfTheFileShowAsZeroBytes) {
   PageBuffer buffer = BufferOf({0x41, 0x42});
   const PageDocument document = RenderPage(buffer, 0, 4, PANE_COLORS);
-  EXPECT_EQ(document.hexRtf, kHeader + kColourTable + kBodyStart + "\\cf2 41 \\cf1 42 \\cf2 00 \\cf1 00 }");
+  EXPECT_EQ(document.hexRtf,
+            kHeader + kColourTable + kBodyStart + "\\cf2 41 \\cf1 42 \\cf2 00 \\cf1 00 }");
   EXPECT_EQ(document.charRtf, kHeader + kBodyStart + "\\'41\\'42\\'01\\'01}");
 }
 
@@ -258,12 +273,12 @@ TEST(RenderPageTest, APageWithoutAByteOfTheFileRendersNoLine) {
     std::int64_t page;
     std::int64_t fileLength;
   } cases[] = {
-      {0, 0},                                       // the empty file
-      {1, 448},                                     // the last page of a whole multiple of 448
-      {65537, 29360575},                            // the extra page of the single-precision rule
-      {-1, 1000},                                   // no page of any file
-      {std::int64_t{1} << 60, 1000},                // far past the end, its offset beyond 64 bits
-      {4793490, 4793490 * std::int64_t{PAGE_SIZE}}, // a large file, a whole multiple of 448
+      {0, 0},                                        // the empty file
+      {1, 448},                                      // the last page of a whole multiple of 448
+      {65537, 29360575},                             // the extra page of the single-precision rule
+      {-1, 1000},                                    // no page of any file
+      {std::int64_t{1} << 60, 1000},                 // far past the end, its offset beyond 64 bits
+      {4793490, 4793490 * std::int64_t{PAGE_SIZE}},  // a large file, a whole multiple of 448
   };
   for (const auto& c : cases) {
     SCOPED_TRACE("page " + std::to_string(c.page) + " of " + std::to_string(c.fileLength));

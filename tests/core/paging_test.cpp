@@ -45,7 +45,7 @@ TEST(LastPageTest, FollowsTheSinglePrecisionRuleBelowTwoGigabytes) {
       {449, 1},
       {1000, 2},
       {29360574, 65536},
-      {29360575, 65537},           // 65536.9978 lies nearer 65537 than 65536.9922
+      {29360575, 65537},            // 65536.9978 lies nearer 65537 than 65536.9922
       {2147483072 - 112, 4793489},  // 0.75 of a page short of 4793489 * 448: a tie, to even
       {2147483072 - 113, 4793488},
       {2147483647, 4793490},
@@ -61,7 +61,8 @@ TEST(LastPageTest, MatchesARealFloatOverASweepOfLengths) {
     ++compared;
     const std::int64_t expected = FloatLastPage(length);
     if (LastPageForLength(length) != expected) {
-      ADD_FAILURE() << "length " << length << ": " << LastPageForLength(length) << " instead of " << expected;
+      ADD_FAILURE() << "length " << length << ": " << LastPageForLength(length) << " instead of "
+                    << expected;
       return false;
     }
     return true;
@@ -77,7 +78,8 @@ TEST(LastPageTest, MatchesARealFloatOverASweepOfLengths) {
       if (!expectSame(length)) return;
     }
   }
-  for (std::int64_t length = (std::int64_t{1} << 31) - (1 << 20); length < (std::int64_t{1} << 31); ++length) {
+  for (std::int64_t length = (std::int64_t{1} << 31) - (1 << 20); length < (std::int64_t{1} << 31);
+       ++length) {
     if (!expectSame(length)) return;
   }
   EXPECT_GT(compared, 4000000);
@@ -284,7 +286,8 @@ TEST(DocumentOnDiskTest, CutShortAfterOpeningTheMissingBytesReadAsZeros) {
   ASSERT_TRUE(first.has_value());
   EXPECT_EQ(BytesOf(*first), ExpectedPage(0, 100));
   // Still rendered by the old length: all 28 lines, zeros after the hundredth byte.
-  const PageDocument document = RenderPage(*first, state.currentPage, state.fileLength, PANE_COLORS);
+  const PageDocument document =
+      RenderPage(*first, state.currentPage, state.fileLength, PANE_COLORS);
   EXPECT_EQ(document.offsetLabels.size(), 28u);
   StepPage(state, +1);
   const std::optional<PageBuffer> second = ReadPage(state);
@@ -305,7 +308,8 @@ TEST(DocumentOnDiskTest, GrownAfterOpeningThePagesStayThoseOfTheOldLength) {
   ASSERT_TRUE(buffer.has_value());
   EXPECT_EQ(BytesOf(*buffer), ExpectedPage(0, 1000));
   // The renderer stops at the old end: 100 bytes, 7 lines, the last of 4 bytes.
-  const PageDocument document = RenderPage(*buffer, state.currentPage, state.fileLength, PANE_COLORS);
+  const PageDocument document =
+      RenderPage(*buffer, state.currentPage, state.fileLength, PANE_COLORS);
   EXPECT_EQ(document.offsetLabels.size(), 7u);
   EXPECT_EQ(document.charRtf.substr(document.charRtf.size() - 17), "\\'A3\\'AA\\'B1\\'B8}");
 }
@@ -344,7 +348,8 @@ TEST(LargeFileTest, TheLastPageShowsTheLastByteAtItsPosition) {
     EXPECT_EQ(buffer->bytes[lastIndex], 0xAB);
     EXPECT_EQ(buffer->bytes[lastIndex - 1], 0x00);
 
-    const PageDocument document = RenderPage(*buffer, state.currentPage, state.fileLength, PANE_COLORS);
+    const PageDocument document =
+        RenderPage(*buffer, state.currentPage, state.fileLength, PANE_COLORS);
     ASSERT_EQ(document.offsetLabels.size(), c.labels);
     EXPECT_EQ(document.offsetLabels.front(), c.firstLabel);
     EXPECT_EQ(document.offsetLabels.back(), c.lastLabel);

@@ -1,11 +1,12 @@
 #include "core/selection_mapping.h"
-#include "core/viewer_state.h"
 
 #include <gtest/gtest.h>
 
 #include <cstdint>
 #include <limits>
 #include <string>
+
+#include "core/viewer_state.h"
 
 namespace {
 
@@ -29,7 +30,8 @@ const PairedSelection kPairs[] = {
     {"from byte 0 to byte 1", 0, 3, 0, 0, 0, 1, 1},
     {"line 1 column 3 to line 3 column 9", 52, 156, 1, 3, 18, 54, 51},
     {"caret at the end of line 0", 48, 48, 0, 0, 16, 16, 16},
-    {"caret at the end of line 27", 49 * 27 + 48, 49 * 27 + 48, 27, 27, 17 * 27 + 16, 17 * 27 + 16, 448},
+    {"caret at the end of line 27", 49 * 27 + 48, 49 * 27 + 48, 27, 27, 17 * 27 + 16, 17 * 27 + 16,
+     448},
     {"after the 28th paragraph end", 1372, 1372, 28, 28, 476, 476, 448},
     {"last byte of the page", 49 * 27 + 45, 49 * 27 + 45, 27, 27, 17 * 27 + 15, 17 * 27 + 15, 447},
 };
@@ -62,11 +64,13 @@ TEST(SelectionMappingTest, AnyPlaceInACellMapsToItsByte) {
       {"caret between the digits of byte 2, line 2", 105, 105, 2, 2, 36, 36},
       {"caret before the space of byte 2, line 2", 106, 106, 2, 2, 36, 36},
       {"selection from inside byte 0 to inside byte 1", 1, 5, 0, 0, 0, 1},
-      {"last space of line 5 and its paragraph end", 49 * 5 + 47, 49 * 5 + 48, 5, 5, 17 * 5 + 15, 17 * 5 + 16},
+      {"last space of line 5 and its paragraph end", 49 * 5 + 47, 49 * 5 + 48, 5, 5, 17 * 5 + 15,
+       17 * 5 + 16},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
-    const PaneSelection inChar = HexToCharSelection(c.hexStart, c.hexEnd, c.lineOfStart, c.lineOfEnd);
+    const PaneSelection inChar =
+        HexToCharSelection(c.hexStart, c.hexEnd, c.lineOfStart, c.lineOfEnd);
     EXPECT_EQ(inChar.start, c.charStart);
     EXPECT_EQ(inChar.end, c.charEnd);
   }
@@ -85,7 +89,8 @@ TEST(SelectionMappingTest, EveryCellOfAFullPageMapsToItsCharacter) {
             << "line " << line << " column " << column;
         ASSERT_EQ(BytePosition(true, hexPosition, line, 7), 7 * 448 + 16 * line + byte);
       }
-      ASSERT_EQ(CharToHexSelection(charPosition, charPosition, line, line).start, 49 * line + 3 * byte);
+      ASSERT_EQ(CharToHexSelection(charPosition, charPosition, line, line).start,
+                49 * line + 3 * byte);
     }
   }
 }
@@ -138,7 +143,8 @@ TEST(SelectionMappingTest, BytePositionOfExtremeInputsWraps) {
       {true, -4, 0, 1, 447},
   };
   for (const auto& c : cases) {
-    SCOPED_TRACE(std::to_string(c.selEnd) + " " + std::to_string(c.lineOfEnd) + " " + std::to_string(c.currentPage));
+    SCOPED_TRACE(std::to_string(c.selEnd) + " " + std::to_string(c.lineOfEnd) + " " +
+                 std::to_string(c.currentPage));
     EXPECT_EQ(BytePosition(c.fromHexPane, c.selEnd, c.lineOfEnd, c.currentPage), c.position);
   }
 }
@@ -151,7 +157,8 @@ TEST(PositionTextTest, JoinsPageLastPageAndPositionInSignedDecimal) {
       {0, 0, 0, "Page: 0/0\tPosition: 0"},
       {3, 10, 1378, "Page: 3/10\tPosition: 1378"},
       {65537, 65537, 29360575, "Page: 65537/65537\tPosition: 29360575"},
-      {2454267026, 2454267026, 1099511627775, "Page: 2454267026/2454267026\tPosition: 1099511627775"},
+      {2454267026, 2454267026, 1099511627775,
+       "Page: 2454267026/2454267026\tPosition: 1099511627775"},
       {-1, 5, -448, "Page: -1/5\tPosition: -448"},
       {kInt64Min, kInt64Max, kInt64Min,
        "Page: -9223372036854775808/9223372036854775807\tPosition: -9223372036854775808"},
