@@ -78,6 +78,9 @@ void PutCells(const std::uint8_t* bytes, int first, int count, char* hex, char* 
 
 #if defined(__SSE2__)
 
+// SSE2 means x86, which is little-endian: the lowest byte of each constant below comes first in
+// the text.
+
 // The two hex digits of each of 16 bytes as 16-bit words, the high digit first as the text reads:
 // `first8` for bytes 0 to 7, `last8` for bytes 8 to 15.
 inline void DigitPairs(__m128i values, __m128i& first8, __m128i& last8) {
