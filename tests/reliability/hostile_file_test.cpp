@@ -1,0 +1,310 @@
+// Hostile files dropped on the real MainWindow and paged through with Back and Forward, all
+// through the framework's queue and the program's event handler. For each: what the columns, the
+// status bar and PositionLabel show; that nothing hangs (the binary runs under a timeout) or
+// crashes; and that the file's bytes and times are the same afterwards.
+#include <windows.h>
+#include <richedit.h>
+
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <optional>
+
+#include "shell/command_ids.h"
+#include "shell/shell_state.h"
+#include "tests/gui/gui_support.h"
+#include "tests/gui/shell_environment.h"
+#include "tests/reliability/hostile_files.h"
+#include "tests/reliability/viewer_driver.h"
+
+namespace {
+
+// What a drop of the path leads to.
+enum class Outcome {
+  NotAFile,      // the existence test fails: nothing changes, the previous document stays shown
+  CannotBeRead,  // it exists but cannot be opened: columns emptied, its path in the status bar,
+                 // the previous document stays loaded behind them
+  Shown,         // it becomes the document, page 0 on screen
+  Either,        // the platform decides (an over-long path); whichever it is must hold whole
+};
+
+// A file (or a name) as a case makes it.
+struct Hostile {
+  std::string path;
+  FileContent content;     // as the viewer should read it once shown
+  std::int64_t lastPage = 0;
+  bool diskObject = true;  // a file or directory whose size, times and bytes can be compared
+  std::vector<FileHandle> held;
+  bool goneWhileShown = false;
+};
+
+struct HostileCase {
+  const char* what;
+  Outcome outcome;
+  Hostile (*make)(ScratchDirectory& dir);
+  // Taken after the file is made and its snapshot taken, released before the last comparison.
+  void (*hold)(Hostile& file);
+  // Done to the file once it is shown.
+  void (*whileShown)(Hostile& file);
+};
+
+constexpr std::int64_t kTwoGiB = std::int64_t{1} << 31;
+constexpr std::uint8_t kLastByte = 0x5A;
+
+// A name that is no file of the test's: nothing to compare, unless it must stay absent.
+Hostile Named(std::string path, bool mustStayAbsent = false) {
+  Hostile file;
+  file.path = std::move(path);
+  file.diskObject = mustStayAbsent;
+  return file;
+}
+
+Hostile FileOf(ScratchDirectory& dir, const std::string& name, FileContent content,
+               std::int64_t lastPage) {
+  Hostile file;
+  file.path = dir.Write(name, content);
+  file.content = std::move(content);
+  file.lastPage = lastPage;
+  return file;
+}
+
+FileContent Sparse(std::int64_t length) { return FileContent::Sparse(length, kLastByte); }
+
+// A pattern unlike PatternBytes, so that a file rewritten in place shows new bytes.
+std::vector<std::uint8_t> OtherPattern(std::size_t length) {
+  std::vector<std::uint8_t> bytes(length);
+  for (std::size_t i = 0; i < length; ++i) bytes[i] = static_cast<std::uint8_t>(255 - (i * 13) % 256);
+  return bytes;
+}
+
+void HoldOpen(Hostile& file, DWORD access, DWORD share) {
+  HANDLE handle = CreateFileA(file.path.c_str(), access, share, nullptr, OPEN_EXISTING,
+                              FILE_ATTRIBUTE_NORMAL, nullptr);
+  ASSERT_NE(handle, INVALID_HANDLE_VALUE) << "cannot hold " << file.path;
+  file.held.push_back(HoldHandle(handle));
+}
+
+const HostileCase kCases[] = {
+    {"missing file", Outcome::NotAFile,
+     [](ScratchDirectory& dir) { return Named(dir.Path() + "\\missing.bin", true); }, nullptr, nullptr},
+    {"directory", Outcome::NotAFile,
+     [](ScratchDirectory& dir) {
+       Hostile file;
+       file.path = dir.MakeDirectory("folder");
+       return file;
+     },
+     nullptr, nullptr},
+    {"drive root", Outcome::NotAFile, [](ScratchDirectory&) { return Named("C:\\"); }, nullptr,
+     nullptr},
+    {"empty file", Outcome::Shown,
+     [](ScratchDirectory& dir) { return FileOf(dir, "empty.bin", FileContent::Of({}), 0); }, nullptr,
+     nullptr},
+    {"one byte", Outcome::Shown,
+     [](ScratchDirectory& dir) { return FileOf(dir, "one.bin", FileContent::Of({0x41}), 0); },
+     nullptr, nullptr},
+    {"locked for writing by another handle", Outcome::CannotBeRead,
+     [](ScratchDirectory& dir) { return FileOf(dir, "written.bin", FileContent::Of(PatternBytes(900)), 2); },
+     [](Hostile& file) { HoldOpen(file, GENERIC_WRITE, FILE_SHARE_READ | FILE_SHARE_WRITE); },
+     nullptr},
+    {"opened without read sharing by another handle", Outcome::CannotBeRead,
+     [](ScratchDirectory& dir) { return FileOf(dir, "exclusive.bin", FileContent::Of(PatternBytes(900)), 2); },
+     [](Hostile& file) { HoldOpen(file, GENERIC_READ, 0); }, nullptr},
+    {"deleted while shown", Outcome::Shown,
+     [](ScratchDirectory& dir) { return FileOf(dir, "deleted.bin", FileContent::Of(PatternBytes(2000)), 4); },
+     nullptr,
+     [](Hostile& file) {
+       ASSERT_TRUE(DeleteFileA(file.path.c_str()));
+       file.goneWhileShown = true;
+     }},
+    {"truncated while shown", Outcome::Shown,
+     [](ScratchDirectory& dir) { return FileOf(dir, "truncated.bin", FileContent::Of(PatternBytes(2000)), 4); },
+     nullptr,
+     [](Hostile& file) {
+       // Pages are still counted and rendered by the length the file had when it was opened.
+       const std::int64_t openedLength = file.content.length;
+       ReplaceFileContent(file.path, FileContent::Of(PatternBytes(100)));
+       file.content = FileContent::Of(PatternBytes(100));
+       file.content.length = openedLength;
+       file.content.bytes.resize(static_cast<std::size_t>(openedLength), 0);
+     }},
+    {"grown while shown", Outcome::Shown,
+     [](ScratchDirectory& dir) { return FileOf(dir, "grown.bin", FileContent::Of(PatternBytes(2000)), 4); },
+     nullptr,
+     [](Hostile& file) {
+       const std::int64_t openedLength = file.content.length;
+       ReplaceFileContent(file.path, FileContent::Of(OtherPattern(3000)));
+       file.content = FileContent::Of(OtherPattern(3000));
+       // Nothing past the opened length is ever shown.
+       file.content.length = openedLength;
+       file.content.bytes.resize(static_cast<std::size_t>(openedLength));
+     }},
+    {"sparse, 2^31 - 1 bytes", Outcome::Shown,
+     [](ScratchDirectory& dir) { return FileOf(dir, "sparse-2g-1.bin", Sparse(kTwoGiB - 1), 4793490); },
+     nullptr, nullptr},
+    {"sparse, 2^31 bytes", Outcome::Shown,
+     [](ScratchDirectory& dir) { return FileOf(dir, "sparse-2g.bin", Sparse(kTwoGiB), 4793490); },
+     nullptr, nullptr},
+    {"sparse, 2^32 + 5 bytes", Outcome::Shown,
+     [](ScratchDirectory& dir) { return FileOf(dir, "sparse-4g+5.bin", Sparse(2 * kTwoGiB + 5), 9586980); },
+     nullptr, nullptr},
+    {"sparse, 2^40 bytes", Outcome::Shown,
+     [](ScratchDirectory& dir) {
+       return FileOf(dir, "sparse-1t.bin", Sparse(std::int64_t{1} << 40), 2454267026);
+     },
+     nullptr, nullptr},
+    {"named pipe", Outcome::NotAFile, [](ScratchDirectory&) { return Named("\\\\.\\pipe\\orvane-test"); },
+     [](Hostile& file) {
+       // A server end waiting for a client: a viewer that opened it would connect, and a read
+       // would wait for data that never comes.
+       HANDLE pipe = CreateNamedPipeA(file.path.c_str(), PIPE_ACCESS_DUPLEX, PIPE_TYPE_BYTE | PIPE_WAIT, 1,
+                                      4096, 4096, 0, nullptr);
+       ASSERT_NE(pipe, INVALID_HANDLE_VALUE);
+       file.held.push_back(HoldHandle(pipe));
+     },
+     nullptr},
+    {"NUL", Outcome::NotAFile, [](ScratchDirectory&) { return Named("NUL"); }, nullptr, nullptr},
+    {"CON", Outcome::NotAFile, [](ScratchDirectory&) { return Named("CON"); }, nullptr, nullptr},
+    {"NUL in the device namespace", Outcome::NotAFile, [](ScratchDirectory&) { return Named("\\\\.\\NUL"); },
+     nullptr, nullptr},
+    {"a device name with an extension in a directory", Outcome::NotAFile,
+     [](ScratchDirectory& dir) { return Named(dir.Path() + "\\con.txt", true); }, nullptr, nullptr},
+    {"path longer than MAX_PATH", Outcome::Either,
+     [](ScratchDirectory& dir) {
+       Hostile file;
+       file.content = FileContent::Of(PatternBytes(600));
+       file.path = dir.WriteLongPath(file.content);
+       file.lastPage = 1;
+       return file;
+     },
+     nullptr, nullptr},
+    {"name with spaces", Outcome::Shown,
+     [](ScratchDirectory& dir) {
+       return FileOf(dir, "a name  with spaces .bin", FileContent::Of(PatternBytes(500)), 1);
+     },
+     nullptr, nullptr},
+    {"name in code page 1252 outside ASCII", Outcome::Shown,
+     [](ScratchDirectory& dir) {
+       return FileOf(dir, "\xE9t\xE9 \xC6\xF8\xFF.bin", FileContent::Of(PatternBytes(1000)), 2);
+     },
+     nullptr, nullptr},
+};
+
+// The document the viewer pages through after the drop, as the design says it should be.
+struct Document {
+  const FileContent* now = nullptr;
+  std::int64_t openedLength = 0;
+  std::int64_t lastPage = 0;
+};
+
+void ExpectScreen(const Screen& screen, const PageView& view, const std::string& status) {
+  EXPECT_EQ(screen.rows, view.rows);
+  EXPECT_EQ(screen.hexText, view.hexText);
+  EXPECT_EQ(screen.charText, view.charText);
+  EXPECT_EQ(screen.status, status);
+}
+
+class HostileFileTest : public testing::Test {
+ protected:
+  void SetUp() override { ResetShell(); }
+  void TearDown() override { ResetShell(); }
+
+  ScratchDirectory dir_;
+  const FileContent baseline_ = FileContent::Of(PatternBytes(2000));
+  const std::string baselinePath_ = dir_.Write("baseline.bin", baseline_);
+};
+
+Outcome ObservedOutcome(const Hostile& file) {
+  if (viewerState.loadedPath == file.path) return Outcome::Shown;
+  if (LookAtScreen().status == file.path) return Outcome::CannotBeRead;
+  return Outcome::NotAFile;
+}
+
+const char* OutcomeName(Outcome outcome) {
+  switch (outcome) {
+    case Outcome::NotAFile: return "not a file";
+    case Outcome::CannotBeRead: return "cannot be read";
+    case Outcome::Shown: return "shown";
+    case Outcome::Either: return "either";
+  }
+  return "?";
+}
+
+TEST_F(HostileFileTest, EachFileShowsWhatTheDesignSaysAndStaysAsItWas) {
+  for (const HostileCase& c : kCases) {
+    SCOPED_TRACE(c.what);
+    ResetShell();
+    // A document already on screen, so that a drop that must change nothing shows it.
+    PostDrop({baselinePath_});
+    RunPendingEvents();
+    ASSERT_EQ(viewerState.loadedPath, baselinePath_);
+
+    Hostile file = c.make(dir_);
+    ASSERT_FALSE(HasFatalFailure());
+    std::optional<FileSnapshot> expected;
+    if (file.diskObject) expected = TakeSnapshot(file.path);
+    if (c.hold != nullptr) c.hold(file);
+    ASSERT_FALSE(HasFatalFailure());
+
+    PostDrop({file.path});
+    RunPendingEvents();
+    EXPECT_EQ(viewerState.currentPath, file.path);
+
+    Outcome outcome = c.outcome;
+    if (outcome == Outcome::Either) {
+      outcome = ObservedOutcome(file);
+      RecordProperty("platform_outcome", OutcomeName(outcome));
+      std::printf("%s: %s\n", c.what, OutcomeName(outcome));
+    }
+    const Document previous{&baseline_, 2000, 4};
+    const Document dropped{&file.content, file.content.length, file.lastPage};
+    const Document& loaded = outcome == Outcome::Shown ? dropped : previous;
+    EXPECT_EQ(viewerState.loadedPath, outcome == Outcome::Shown ? file.path : baselinePath_);
+    EXPECT_EQ(viewerState.lastPage, loaded.lastPage);
+
+    PageView view = outcome == Outcome::NotAFile    ? ExpectedPageView(baseline_, 2000, 0)
+                    : outcome == Outcome::CannotBeRead ? EmptyView()
+                                                       : ExpectedPageView(file.content, file.content.length, 0);
+    const std::string status = outcome == Outcome::NotAFile ? baselinePath_ : file.path;
+    ExpectScreen(LookAtScreen(), view, status);
+
+    // A key-up in HexPane, caret at the start: the page and position of its first byte.
+    SendMessageA(HexPane, EM_SETSEL, 0, 0);
+    SendMessageA(HexPane, WM_KEYUP, VK_SHIFT, 0);
+    EXPECT_EQ(LookAtScreen().position, ExpectedPosition(0, loaded.lastPage, 0));
+
+    if (c.whileShown != nullptr) {
+      if (expected) {
+        EXPECT_TRUE(SameSnapshot(TakeSnapshot(file.path), *expected)) << "changed by the first page";
+      }
+      c.whileShown(file);
+      ASSERT_FALSE(HasFatalFailure());
+      expected = TakeSnapshot(file.path);
+    }
+
+    // Back to the last page and Forward round to page 1, as toolbar clicks. Back and Forward sync
+    // the control that last had the focus, here still OffsetList: the first byte of the page.
+    std::int64_t page = 0;
+    const bool readable = !(outcome == Outcome::Shown && file.goneWhileShown);
+    for (const int command : {CMD_BACK, CMD_FORWARD, CMD_FORWARD}) {
+      SCOPED_TRACE(command == CMD_BACK ? "Back" : "Forward");
+      PostCommand(command);
+      RunPendingEvents();
+      page += command == CMD_BACK ? -1 : 1;
+      if (page < 0) page = loaded.lastPage;
+      if (page > loaded.lastPage) page = 0;
+      if (readable) view = ExpectedPageView(*loaded.now, loaded.openedLength, page);
+      ExpectScreen(LookAtScreen(), view, status);
+      EXPECT_EQ(viewerState.currentPage, page);
+      EXPECT_EQ(LookAtScreen().position, ExpectedPosition(page, loaded.lastPage, page * 448));
+    }
+
+    file.held.clear();
+    if (expected) {
+      const FileSnapshot after = TakeSnapshot(file.path);
+      EXPECT_TRUE(SameSnapshot(after, *expected))
+          << "before " << DescribeSnapshot(*expected) << "\nafter  " << DescribeSnapshot(after);
+    }
+  }
+}
+
+}  // namespace

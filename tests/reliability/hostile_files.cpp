@@ -1,0 +1,198 @@
+// Making, changing and comparing the reliability tests' files with plain Win32 calls.
+#include "tests/reliability/hostile_files.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdio>
+
+namespace {
+
+constexpr std::int64_t kWholeContentLimit = 1 << 20;
+constexpr std::int64_t kSampleSize = 4096;
+
+std::wstring Wide(const std::string& ansi) {
+  const int length = MultiByteToWideChar(CP_ACP, 0, ansi.c_str(), -1, nullptr, 0);
+  std::wstring wide(static_cast<std::size_t>(std::max(length, 1)), L'\0');
+  MultiByteToWideChar(CP_ACP, 0, ansi.c_str(), -1, wide.data(), length);
+  wide.resize(wide.size() - 1);
+  return wide;
+}
+
+// The "\\?\" form reaches past MAX_PATH and takes the name as it is.
+std::wstring Extended(const std::string& ansi) { return L"\\\\?\\" + Wide(ansi); }
+
+void WriteAll(HANDLE file, const std::uint8_t* data, std::int64_t count) {
+  while (count > 0) {
+    const DWORD chunk = static_cast<DWORD>(std::min<std::int64_t>(count, 1 << 20));
+    DWORD written = 0;
+    ASSERT_TRUE(WriteFile(file, data, chunk, &written, nullptr));
+    ASSERT_EQ(written, chunk);
+    data += chunk;
+    count -= chunk;
+  }
+}
+
+void SetLength(HANDLE file, std::int64_t length) {
+  LARGE_INTEGER end;
+  end.QuadPart = length;
+  ASSERT_TRUE(SetFilePointerEx(file, end, nullptr, FILE_BEGIN));
+  ASSERT_TRUE(SetEndOfFile(file));
+}
+
+// Content into an open file from its start: the length is set first, so a sparse content takes
+// no disk space but its last block (Wine turns SetEndOfFile into ftruncate).
+void PutContent(HANDLE file, const FileContent& content) {
+  SetLength(file, content.length);
+  LARGE_INTEGER start{};
+  ASSERT_TRUE(SetFilePointerEx(file, start, nullptr, FILE_BEGIN));
+  if (!content.sparse) {
+    WriteAll(file, content.bytes.data(), static_cast<std::int64_t>(content.bytes.size()));
+    return;
+  }
+  if (content.length == 0) return;
+  LARGE_INTEGER last;
+  last.QuadPart = content.length - 1;
+  ASSERT_TRUE(SetFilePointerEx(file, last, nullptr, FILE_BEGIN));
+  WriteAll(file, &content.lastByte, 1);
+}
+
+void WriteNewFile(const std::wstring& extendedPath, const FileContent& content) {
+  HANDLE opened = CreateFileW(extendedPath.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS,
+                              FILE_ATTRIBUTE_NORMAL, nullptr);
+  ASSERT_NE(opened, INVALID_HANDLE_VALUE) << "cannot make a test file, error " << GetLastError();
+  const FileHandle file = HoldHandle(opened);
+  PutContent(opened, content);
+}
+
+std::vector<std::uint8_t> ReadAt(HANDLE file, std::int64_t offset, std::int64_t count) {
+  std::vector<std::uint8_t> bytes(static_cast<std::size_t>(count));
+  LARGE_INTEGER at;
+  at.QuadPart = offset;
+  if (!SetFilePointerEx(file, at, nullptr, FILE_BEGIN)) return {};
+  std::int64_t got = 0;
+  while (got < count) {
+    DWORD read = 0;
+    const DWORD chunk = static_cast<DWORD>(std::min<std::int64_t>(count - got, 1 << 20));
+    if (!ReadFile(file, bytes.data() + got, chunk, &read, nullptr) || read == 0) break;
+    got += read;
+  }
+  bytes.resize(static_cast<std::size_t>(got));
+  return bytes;
+}
+
+}  // namespace
+
+std::uint8_t FileContent::ByteAt(std::int64_t offset) const {
+  if (offset < 0 || offset >= length) return 0;
+  if (sparse) return offset == length - 1 ? lastByte : 0;
+  return bytes[static_cast<std::size_t>(offset)];
+}
+
+FileContent FileContent::Of(std::vector<std::uint8_t> bytes) {
+  FileContent content;
+  content.length = static_cast<std::int64_t>(bytes.size());
+  content.bytes = std::move(bytes);
+  return content;
+}
+
+FileContent FileContent::Sparse(std::int64_t length, std::uint8_t lastByte) {
+  FileContent content;
+  content.length = length;
+  content.sparse = true;
+  content.lastByte = lastByte;
+  return content;
+}
+
+ScratchDirectory::ScratchDirectory() {
+  char temp[MAX_PATH] = {};
+  GetTempPathA(MAX_PATH, temp);
+  static int counter = 0;
+  path_ = std::string(temp) + "orvane-reliability-" + std::to_string(GetCurrentProcessId()) + "-" +
+          std::to_string(counter++);
+  CreateDirectoryW(Extended(path_).c_str(), nullptr);
+  madeDirectories_.push_back(Extended(path_));
+}
+
+ScratchDirectory::~ScratchDirectory() {
+  for (const std::wstring& file : madeFiles_) DeleteFileW(file.c_str());
+  for (auto it = madeDirectories_.rbegin(); it != madeDirectories_.rend(); ++it) {
+    RemoveDirectoryW(it->c_str());
+  }
+}
+
+std::string ScratchDirectory::Write(const std::string& name, const FileContent& content) {
+  const std::string path = path_ + "\\" + name;
+  madeFiles_.push_back(Extended(path));
+  WriteNewFile(madeFiles_.back(), content);
+  return path;
+}
+
+std::string ScratchDirectory::MakeDirectory(const std::string& name) {
+  const std::string path = path_ + "\\" + name;
+  CreateDirectoryW(Extended(path).c_str(), nullptr);
+  madeDirectories_.push_back(Extended(path));
+  return path;
+}
+
+std::string ScratchDirectory::WriteLongPath(const FileContent& content) {
+  std::string path = path_;
+  for (char letter = 'a'; path.size() <= MAX_PATH; ++letter) {
+    path += "\\" + std::string(60, letter);
+    CreateDirectoryW(Extended(path).c_str(), nullptr);
+    madeDirectories_.push_back(Extended(path));
+  }
+  path += "\\long.bin";
+  madeFiles_.push_back(Extended(path));
+  WriteNewFile(madeFiles_.back(), content);
+  return path;
+}
+
+void ReplaceFileContent(const std::string& path, const FileContent& content) {
+  HANDLE opened = CreateFileA(path.c_str(), GENERIC_WRITE, FILE_SHARE_READ, nullptr, OPEN_EXISTING,
+                              FILE_ATTRIBUTE_NORMAL, nullptr);
+  ASSERT_NE(opened, INVALID_HANDLE_VALUE) << path;
+  const FileHandle file = HoldHandle(opened);
+  PutContent(opened, content);
+}
+
+FileSnapshot TakeSnapshot(const std::string& path) {
+  FileSnapshot snapshot;
+  const std::wstring extended = Extended(path);
+  WIN32_FILE_ATTRIBUTE_DATA attributes;
+  if (!GetFileAttributesExW(extended.c_str(), GetFileExInfoStandard, &attributes)) return snapshot;
+  snapshot.exists = true;
+  snapshot.size = static_cast<std::int64_t>((std::uint64_t{attributes.nFileSizeHigh} << 32) |
+                                            attributes.nFileSizeLow);
+  snapshot.creation = attributes.ftCreationTime;
+  snapshot.lastWrite = attributes.ftLastWriteTime;
+  if (attributes.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) return snapshot;
+  // Shared every way, so that looking never stands in another handle's way.
+  HANDLE opened = CreateFileW(extended.c_str(), GENERIC_READ,
+                              FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
+                              OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
+  if (opened == INVALID_HANDLE_VALUE) return snapshot;
+  const FileHandle file = HoldHandle(opened);
+  if (snapshot.size <= kWholeContentLimit) {
+    snapshot.head = ReadAt(opened, 0, snapshot.size);
+  } else {
+    snapshot.head = ReadAt(opened, 0, kSampleSize);
+    snapshot.tail = ReadAt(opened, snapshot.size - kSampleSize, kSampleSize);
+  }
+  return snapshot;
+}
+
+bool SameSnapshot(const FileSnapshot& a, const FileSnapshot& b) {
+  return a.exists == b.exists && a.size == b.size && CompareFileTime(&a.creation, &b.creation) == 0 &&
+         CompareFileTime(&a.lastWrite, &b.lastWrite) == 0 && a.head == b.head && a.tail == b.tail;
+}
+
+std::string DescribeSnapshot(const FileSnapshot& snapshot) {
+  if (!snapshot.exists) return "(no file)";
+  char text[160];
+  std::snprintf(text, sizeof(text), "size %lld, written %08lX%08lX, made %08lX%08lX, %zu+%zu bytes",
+                static_cast<long long>(snapshot.size), snapshot.lastWrite.dwHighDateTime,
+                snapshot.lastWrite.dwLowDateTime, snapshot.creation.dwHighDateTime,
+                snapshot.creation.dwLowDateTime, snapshot.head.size(), snapshot.tail.size());
+  return text;
+}
