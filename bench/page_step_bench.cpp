@@ -1,5 +1,5 @@
-// A page step in the real window: the shell's start-up functions make MainWindow and load FILE as
-// the program does, then every step is ShowPage(DELTA) followed by UpdateWindow(MainWindow).
+// A page step in the real window: the program's StartUp makes MainWindow and loads FILE as the
+// program does, then every step is ShowPage(DELTA) followed by UpdateWindow(MainWindow).
 //
 //   page_step_bench FILE STEPS DELTA   prints the same figures as floor_page_step, and the page
 //                                      reached, so that a run can be checked to have moved
@@ -13,9 +13,9 @@
 
 #include "bench/win32_measure.h"
 #include "framework/framework.h"
+#include "shell/startup.h"
 #include "shell/main_window.h"
 #include "shell/page_display.h"
-#include "shell/selection_sync.h"
 #include "shell/shell_state.h"
 
 namespace {
@@ -35,24 +35,11 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "usage: page_step_bench FILE STEPS 1|-1\n");
     return 2;
   }
-  // The program's start-up, up to the event loop.
-  if (!InitFramework()) return 1;
-  viewerState.paneColors[0] = PANE_COLORS[0];
-  viewerState.paneColors[1] = PANE_COLORS[1];
-  if (!LoadRichEditLibrary()) {
-    std::fprintf(stderr, "page_step_bench: no RICHED20.DLL\n");
+  // The program's own start-up, up to the event loop, with FILE as the first argument.
+  if (!StartUp(argv[1]) || viewerState.loadedPath != argv[1]) {
+    std::fprintf(stderr, "page_step_bench: start-up did not load %s\n", argv[1]);
     return 1;
   }
-  CreateMainWindow();
-  InstallPaneHooks();
-  SetFocus(OffsetList);
-  viewerState.focusedPane = OffsetList;
-  ClearPanes();
-  if (!LoadFile(argv[1])) {
-    std::fprintf(stderr, "page_step_bench: cannot open %s\n", argv[1]);
-    return 1;
-  }
-  SetStatusText(argv[1]);
   UpdateWindow(MainWindow);
   DispatchPendingMessages();
 
