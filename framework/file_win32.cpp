@@ -45,8 +45,10 @@ bool IsDosDeviceName(const std::string& path) {
 // "\\.\" names devices and pipes, "\\?\" hands the name to the object manager unparsed; either can
 // reach something that is not a disk file, and opening a pipe to look at it connects to it.
 bool IsDeviceNamespace(const std::string& path) {
-  return path.size() >= 4 && IsSeparator(path[0]) && IsSeparator(path[1]) &&
-         (path[2] == '.' || path[2] == '?') && IsSeparator(path[3]);
+  if (path.size() < 4 || !IsSeparator(path[0]) || !IsSeparator(path[3])) return false;
+  // "\??\" is the object manager's own prefix, which Win32 passes through as it stands.
+  const bool objectManager = path[1] == '?' && path[2] == '?';
+  return objectManager || (IsSeparator(path[1]) && (path[2] == '.' || path[2] == '?'));
 }
 
 bool NamesDevice(const std::string& path) {

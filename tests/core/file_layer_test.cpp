@@ -134,6 +134,8 @@ TEST(DeviceNameTest, DosDevicesAndDeviceNamespacesAreRefused) {
       "\\\\.\\C:",
       "\\\\.\\pipe\\orvane-no-such-pipe",
       "\\\\?\\C:\\windows\\win.ini",
+      "\\??\\NUL",
+      "\\??\\C:\\windows\\win.ini",
       "//./nul",
   };
   for (const std::string& name : names) ExpectRefusedEverywhere(name);
