@@ -5,12 +5,13 @@
 //   floor_page_step STEPS   shows STEPS pages, each: clear, 28 labels into the list and two
 //                           documents of a full page's size streamed into the panes, with drawing
 //                           held off for all three, one repaint after, UpdateWindow; prints figures
-//   floor_page_step --stay  shows one page, then waits for WM_CLOSE (start-up is timed from outside)
+//   floor_page_step --stay  shows one page, then waits for WM_CLOSE (start-up is timed from
+//   outside)
 //
 // The documents come from RenderPage once before the loop, so the loop holds only Win32 work.
 
-#include <windows.h>
 #include <richedit.h>
+#include <windows.h>
 
 #include <cstdio>
 #include <cstdlib>
@@ -97,8 +98,8 @@ struct StreamSource {
 
 DWORD CALLBACK HandOut(DWORD_PTR cookie, LPBYTE buffer, LONG wanted, LONG* delivered) {
   auto* source = reinterpret_cast<StreamSource*>(cookie);
-  const LONG count = static_cast<LONG>(
-      source->end - source->next < wanted ? source->end - source->next : wanted);
+  const LONG count =
+      static_cast<LONG>(source->end - source->next < wanted ? source->end - source->next : wanted);
   std::memcpy(buffer, source->next, static_cast<std::size_t>(count));
   source->next += count;
   *delivered = count;

@@ -13,10 +13,10 @@
 
 #include "bench/win32_measure.h"
 #include "framework/framework.h"
-#include "shell/startup.h"
 #include "shell/main_window.h"
 #include "shell/page_display.h"
 #include "shell/shell_state.h"
+#include "shell/startup.h"
 
 namespace {
 

@@ -1,11 +1,12 @@
 // Where the viewer's start-up time goes: runs the steps of the program's StartUp in its order
-// (shell/startup.cpp) up to the first page on the screen and prints, after each, the milliseconds since the process was
-// created (GetProcessTimes), so that the gap to the floors can be laid at the step that makes it.
+// (shell/startup.cpp) up to the first page on the screen and prints, after each, the milliseconds
+// since the process was created (GetProcessTimes), so that the gap to the floors can be laid at the
+// step that makes it.
 //
 //   startup_steps_bench FILE   prints "<step> <ms since process creation>" lines
 
-#include <windows.h>
 #include <shellapi.h>
+#include <windows.h>
 
 #include <cstdint>
 #include <cstdio>

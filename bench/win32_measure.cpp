@@ -49,8 +49,8 @@ constexpr std::size_t kPebGdiTableOffset = 0x94;
 
 const GdiTableEntry* GdiTable() {
   PROCESS_BASIC_INFORMATION basic{};
-  if (NtQueryInformationProcess(GetCurrentProcess(), ProcessBasicInformation, &basic,
-                                sizeof(basic), nullptr) != 0 ||
+  if (NtQueryInformationProcess(GetCurrentProcess(), ProcessBasicInformation, &basic, sizeof(basic),
+                                nullptr) != 0 ||
       basic.PebBaseAddress == nullptr) {
     return nullptr;
   }
@@ -88,7 +88,8 @@ GuiObjects ProcessGuiObjects() {
   objects.user = GetGuiResources(GetCurrentProcess(), GR_USEROBJECTS);
   objects.gdi = GetGuiResources(GetCurrentProcess(), GR_GDIOBJECTS);
   objects.gdiTableEntries = CountGdiTableEntries();
-  EnumThreadWindows(GetCurrentThreadId(), CountTopLevel, reinterpret_cast<LPARAM>(&objects.windows));
+  EnumThreadWindows(GetCurrentThreadId(), CountTopLevel,
+                    reinterpret_cast<LPARAM>(&objects.windows));
   return objects;
 }
 

@@ -102,7 +102,13 @@ ParsedBody ParseBody(std::string_view body, bool hexDocument) {
 
 int ShownValue(int byte) {
   switch (byte) {
-    case 0x00: case 0x09: case 0x0A: case 0x0B: case 0x0C: case 0x0D: case 0x7F:
+    case 0x00:
+    case 0x09:
+    case 0x0A:
+    case 0x0B:
+    case 0x0C:
+    case 0x0D:
+    case 0x7F:
       return 0x01;
     default:
       return byte;
@@ -170,8 +176,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   // Any page the viewer can show, and the one after it; with bit 2 counted from the end, where
   // the file stops.
   const std::int64_t pageRaw = TakeInRange(input, lastPage + 1);
-  const std::int64_t page = (mode & 4) ? lastPage + 1 - pageRaw % std::min<std::int64_t>(lastPage + 2, 8)
-                                       : pageRaw;
+  const std::int64_t page =
+      (mode & 4) ? lastPage + 1 - pageRaw % std::min<std::int64_t>(lastPage + 2, 8) : pageRaw;
   const ColorRef colours[2] = {TakeUint32(input), TakeUint32(input)};
   PageBuffer buffer;
   const std::string bytes = TakeRest(input);
@@ -184,20 +190,22 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   CheckSevenBitText(document.charRtf);
   CheckLabels(document.offsetLabels, base);
 
-  const std::string hexPrefix = std::string(RTF_HEADER) + ColourTable(colours[0], colours[1]) +
-                                std::string(BODY_START);
+  const std::string hexPrefix =
+      std::string(RTF_HEADER) + ColourTable(colours[0], colours[1]) + std::string(BODY_START);
   const std::string charPrefix = std::string(RTF_HEADER) + std::string(BODY_START);
   FuzzCheck(document.hexRtf.compare(0, hexPrefix.size(), hexPrefix) == 0,
             "hexRtf does not start with the header, the colour table and the body start");
   FuzzCheck(document.charRtf.compare(0, charPrefix.size(), charPrefix) == 0,
             "charRtf does not start with the header and the body start");
-  const ParsedBody hex = ParseBody(std::string_view(document.hexRtf).substr(hexPrefix.size()), true);
+  const ParsedBody hex =
+      ParseBody(std::string_view(document.hexRtf).substr(hexPrefix.size()), true);
   const ParsedBody chars =
       ParseBody(std::string_view(document.charRtf).substr(charPrefix.size()), false);
 
   const auto labels = static_cast<int>(document.offsetLabels.size());
-  FuzzCheck(hex.lineEnds == labels || hex.lineEnds == labels - 1 || (labels == 0 && hex.lineEnds == 0),
-            "line ends neither labels nor one less");
+  FuzzCheck(
+      hex.lineEnds == labels || hex.lineEnds == labels - 1 || (labels == 0 && hex.lineEnds == 0),
+      "line ends neither labels nor one less");
   FuzzCheck(chars.lineEnds == hex.lineEnds, "the two documents have different line ends");
   FuzzCheck(chars.cells.size() == hex.cells.size(), "the two documents have different cells");
 
