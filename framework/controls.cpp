@@ -8,7 +8,8 @@ HWND MakeChild(DWORD extendedStyle, const char* windowClass, const char* text, D
   HWND control = CreateWindowExA(extendedStyle, windowClass, text, style, x, y, width, height,
                                  parent, reinterpret_cast<HMENU>(static_cast<INT_PTR>(id)),
                                  GetModuleHandleA(nullptr), nullptr);
-  if (control != nullptr) SetControlFont(control, static_cast<HFONT>(GetStockObject(DEFAULT_GUI_FONT)));
+  if (control != nullptr)
+    SetControlFont(control, static_cast<HFONT>(GetStockObject(DEFAULT_GUI_FONT)));
   return control;
 }
 

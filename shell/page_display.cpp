@@ -88,8 +88,8 @@ int ShowPage(std::int32_t delta) {
   try {
     std::optional<PageBuffer> page = ReadPage(viewerState);
     if (!page) return 0;
-    const PageDocument document = RenderPage(*page, viewerState.currentPage,
-                                             viewerState.fileLength, viewerState.paneColors);
+    const PageDocument document =
+        RenderPage(*page, viewerState.currentPage, viewerState.fileLength, viewerState.paneColors);
     DrawingHeldOff held{OffsetList, HexPane, CharPane};
     ClearPanes();
     for (const std::string& label : document.offsetLabels) {

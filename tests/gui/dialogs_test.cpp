@@ -115,7 +115,8 @@ struct MessageBoxLook {
 MessageBoxLook LookAt(HWND box) {
   MessageBoxLook look;
   look.owner = GetWindow(box, GW_OWNER);
-  for (HWND child = GetWindow(box, GW_CHILD); child != nullptr; child = GetWindow(child, GW_HWNDNEXT)) {
+  for (HWND child = GetWindow(box, GW_CHILD); child != nullptr;
+       child = GetWindow(child, GW_HWNDNEXT)) {
     const std::string kind = ClassName(child);
     if (kind == "Button") {
       ++look.buttons;
@@ -152,7 +153,8 @@ TEST_F(DialogsTest, MessageBoxHasItsTitleTextIconAndOnlyOkOwnedByTheForegroundWi
         look = LookAt(box);
         PostMessageA(box, WM_COMMAND, IDOK, 0);
       });
-      pressed = ShowMessageBox("About", "Orvane v. 1.05\nfirst line\nsecond line", MB_ICONINFORMATION);
+      pressed =
+          ShowMessageBox("About", "Orvane v. 1.05\nfirst line\nsecond line", MB_ICONINFORMATION);
     }
     EXPECT_EQ(pressed, IDOK);
     EXPECT_EQ(look.owner, c.mainInForeground ? MainWindow : nullptr);

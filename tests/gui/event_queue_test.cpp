@@ -69,8 +69,8 @@ TEST_F(EventQueueTest, AClickOnAnEnabledButtonQueuesItsCommandAndADisabledOneNot
   const struct {
     int commandId;
     bool queues;
-  } buttons[] = {{CMD_NEW, true},   {CMD_OPEN, true},    {CMD_SAVE_AS, false}, {CMD_CLOSE, true},
-                 {CMD_BACK, true},  {CMD_FORWARD, true}, {CMD_CUT, false},     {CMD_COPY, true},
+  } buttons[] = {{CMD_NEW, true},    {CMD_OPEN, true},    {CMD_SAVE_AS, false}, {CMD_CLOSE, true},
+                 {CMD_BACK, true},   {CMD_FORWARD, true}, {CMD_CUT, false},     {CMD_COPY, true},
                  {CMD_PASTE, false}, {CMD_ABOUT, true}};
   for (const auto& button : buttons) {
     SCOPED_TRACE(button.commandId);

@@ -9,7 +9,8 @@
 std::string WindowText(HWND window) {
   const LRESULT length = SendMessageA(window, WM_GETTEXTLENGTH, 0, 0);
   std::string text(static_cast<std::size_t>(length) + 1, '\0');
-  const LRESULT copied = SendMessageA(window, WM_GETTEXT, text.size(), reinterpret_cast<LPARAM>(text.data()));
+  const LRESULT copied =
+      SendMessageA(window, WM_GETTEXT, text.size(), reinterpret_cast<LPARAM>(text.data()));
   text.resize(static_cast<std::size_t>(copied));
   return text;
 }
@@ -63,7 +64,8 @@ TempFile::TempFile(const std::vector<std::uint8_t>& bytes) {
   GetTempFileNameA(directory, "orv", 0, name);
   path_ = name;
   std::ofstream out(path_, std::ios::binary | std::ios::trunc);
-  out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+  out.write(reinterpret_cast<const char*>(bytes.data()),
+            static_cast<std::streamsize>(bytes.size()));
 }
 
 TempFile::~TempFile() { Remove(); }
@@ -76,7 +78,8 @@ std::vector<std::uint8_t> PatternBytes(std::size_t length) {
   std::vector<std::uint8_t> bytes(length);
   // Steps of 7 run through every value every 256 bytes; the slow drift of i / 251 keeps two pages
   // from ever showing the same bytes.
-  for (std::size_t i = 0; i < length; ++i) bytes[i] = static_cast<std::uint8_t>((i * 7 + i / 251) % 256);
+  for (std::size_t i = 0; i < length; ++i)
+    bytes[i] = static_cast<std::uint8_t>((i * 7 + i / 251) % 256);
   return bytes;
 }
 
@@ -90,7 +93,8 @@ std::vector<std::string> PageLines(const std::vector<std::uint8_t>& file, std::i
                                    Cell cell) {
   std::vector<std::string> lines;
   const std::int64_t begin = page * kPage;
-  const std::int64_t end = std::min<std::int64_t>(begin + kPage, static_cast<std::int64_t>(file.size()));
+  const std::int64_t end =
+      std::min<std::int64_t>(begin + kPage, static_cast<std::int64_t>(file.size()));
   for (std::int64_t lineStart = begin; lineStart < end; lineStart += kLine) {
     std::string line;
     for (std::int64_t at = lineStart; at < std::min(lineStart + kLine, end); ++at) {
@@ -103,7 +107,8 @@ std::vector<std::string> PageLines(const std::vector<std::uint8_t>& file, std::i
 
 }  // namespace
 
-std::vector<std::string> ExpectedHexLines(const std::vector<std::uint8_t>& file, std::int64_t page) {
+std::vector<std::string> ExpectedHexLines(const std::vector<std::uint8_t>& file,
+                                          std::int64_t page) {
   return PageLines(file, page, [](std::uint8_t value) {
     char cell[4];
     std::snprintf(cell, sizeof(cell), "%02X ", value);
@@ -111,7 +116,8 @@ std::vector<std::string> ExpectedHexLines(const std::vector<std::uint8_t>& file,
   });
 }
 
-std::vector<std::string> ExpectedCharLines(const std::vector<std::uint8_t>& file, std::int64_t page) {
+std::vector<std::string> ExpectedCharLines(const std::vector<std::uint8_t>& file,
+                                           std::int64_t page) {
   return PageLines(file, page, [](std::uint8_t value) {
     const bool blank = value == 0x00 || (value >= 0x09 && value <= 0x0D) || value == 0x7F;
     return std::string(1, static_cast<char>(blank ? 0x01 : value));

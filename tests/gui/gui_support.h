@@ -46,7 +46,8 @@ std::vector<std::uint8_t> PatternBytes(std::size_t length);
 // digits and a space per byte, the character pane one character per byte with the seven control
 // values shown as 0x01. The offset column's labels likewise.
 std::vector<std::string> ExpectedHexLines(const std::vector<std::uint8_t>& file, std::int64_t page);
-std::vector<std::string> ExpectedCharLines(const std::vector<std::uint8_t>& file, std::int64_t page);
+std::vector<std::string> ExpectedCharLines(const std::vector<std::uint8_t>& file,
+                                           std::int64_t page);
 std::vector<std::string> ExpectedLabels(std::size_t fileLength, std::int64_t page);
 // Lines joined as WM_GETTEXT gives a pane's text: CR LF between them, none after the last.
 std::string JoinLines(const std::vector<std::string>& lines);

@@ -185,13 +185,16 @@ TEST(MainWindowTest, ListFontHeightFollowsTheScreensPixelsPerInch) {
     int pixelsPerInch;
     int height;
   } cases[] = {{96, -11}, {120, -13}, {144, -16}, {72, -8}};
-  for (const auto& c : cases) EXPECT_EQ(FontHeightForPoints(8, c.pixelsPerInch), c.height) << c.pixelsPerInch;
+  for (const auto& c : cases) {
+    EXPECT_EQ(FontHeightForPoints(8, c.pixelsPerInch), c.height) << c.pixelsPerInch;
+  }
 }
 
 TEST(MainWindowTest, PanesHaveAWhiteBackground) {
   // EM_SETBKGNDCOLOR answers with the colour it replaces.
   for (HWND pane : {HexPane, CharPane}) {
-    EXPECT_EQ(static_cast<COLORREF>(SendMessageA(pane, EM_SETBKGNDCOLOR, 0, 0x00FFFFFF)), 0x00FFFFFFu);
+    EXPECT_EQ(static_cast<COLORREF>(SendMessageA(pane, EM_SETBKGNDCOLOR, 0, 0x00FFFFFF)),
+              0x00FFFFFFu);
   }
 }
 
@@ -232,12 +235,18 @@ struct ToolbarItemCase {
 };
 
 const ToolbarItemCase kToolbarItems[] = {
-    {3, STD_FILENEW, "New", true},     {4, STD_FILEOPEN, "Open", true},
-    {5, STD_FILESAVE, "Save as...", false}, {6, STD_DELETE, "Close", true},
-    {0, 0, nullptr, false},             {7, STD_UNDO, "Back", true},
-    {8, STD_REDOW, "Forward", true},    {0, 0, nullptr, false},
-    {9, STD_CUT, "Cut", false},         {10, STD_COPY, "Copy", true},
-    {11, STD_PASTE, "Paste", false},    {0, 0, nullptr, false},
+    {3, STD_FILENEW, "New", true},
+    {4, STD_FILEOPEN, "Open", true},
+    {5, STD_FILESAVE, "Save as...", false},
+    {6, STD_DELETE, "Close", true},
+    {0, 0, nullptr, false},
+    {7, STD_UNDO, "Back", true},
+    {8, STD_REDOW, "Forward", true},
+    {0, 0, nullptr, false},
+    {9, STD_CUT, "Cut", false},
+    {10, STD_COPY, "Copy", true},
+    {11, STD_PASTE, "Paste", false},
+    {0, 0, nullptr, false},
     {12, STD_PROPERTIES, "About", true},
 };
 
@@ -263,7 +272,8 @@ TEST(MainWindowTest, ToolbarHasItsThirteenItemsWithIdsImagesStatesAndTooltips) {
   ASSERT_NE(tips, nullptr);
   // A tip shows while the window is inactive too, and '&' in it is a plain character.
   const DWORD tipStyle = static_cast<DWORD>(GetWindowLongA(tips, GWL_STYLE));
-  EXPECT_EQ(tipStyle & (TTS_ALWAYSTIP | TTS_NOPREFIX), static_cast<DWORD>(TTS_ALWAYSTIP | TTS_NOPREFIX));
+  EXPECT_EQ(tipStyle & (TTS_ALWAYSTIP | TTS_NOPREFIX),
+            static_cast<DWORD>(TTS_ALWAYSTIP | TTS_NOPREFIX));
 
   for (int index = 0; index < 13; ++index) {
     const ToolbarItemCase& expected = kToolbarItems[index];

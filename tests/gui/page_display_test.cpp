@@ -88,7 +88,8 @@ TEST_F(PageDisplayTest, AShortLastLineEndsThePanesRightAfterItsLastByte) {
 TEST_F(PageDisplayTest, EveryByteValueShowsAsItsHexPairAndItsCharacter) {
   std::vector<std::uint8_t> bytes(448 + 1);
   for (std::size_t i = 0; i < 256; ++i) bytes[i] = static_cast<std::uint8_t>(i);
-  for (std::size_t i = 256; i < bytes.size(); ++i) bytes[i] = static_cast<std::uint8_t>(255 - i % 256);
+  for (std::size_t i = 256; i < bytes.size(); ++i)
+    bytes[i] = static_cast<std::uint8_t>(255 - i % 256);
   TempFile file(bytes);
   ASSERT_EQ(LoadFile(file.Path()), 1);
   ExpectPageShown(bytes, 0);
@@ -161,7 +162,8 @@ TEST(RtfReadCallbackTest, HandsOutTheRestAndThenNothing) {
     LONG wanted;
     LONG delivered;
     const char* bytes;
-  } calls[] = {{4, 4, "0123"}, {0, 0, ""}, {3, 3, "456"}, {100, 3, "789"}, {100, 0, ""}, {5, 0, ""}};
+  } calls[] = {{4, 4, "0123"},  {0, 0, ""},   {3, 3, "456"},
+               {100, 3, "789"}, {100, 0, ""}, {5, 0, ""}};
   streamCursor = text;
   streamEnd = text + 10;
   for (const auto& call : calls) {
@@ -170,7 +172,8 @@ TEST(RtfReadCallbackTest, HandsOutTheRestAndThenNothing) {
     LONG delivered = -1;
     EXPECT_EQ(RtfReadCallback(0, buffer, call.wanted, &delivered), 0u);
     EXPECT_EQ(delivered, call.delivered) << "wanted " << call.wanted;
-    EXPECT_EQ(std::string(reinterpret_cast<char*>(buffer), static_cast<std::size_t>(delivered)), call.bytes);
+    EXPECT_EQ(std::string(reinterpret_cast<char*>(buffer), static_cast<std::size_t>(delivered)),
+              call.bytes);
     EXPECT_EQ(buffer[delivered], '#');  // nothing written past what was delivered
   }
   streamCursor = nullptr;

@@ -48,6 +48,7 @@ struct SyncCase {
 
 // Key-ups of Shift and clicks in the non-client area leave the caret where it is, so what is
 // mirrored is exactly the selection set before.
+// clang-format off
 const SyncCase kSyncCases[] = {
     {"hex caret, left button up", 'H', 3, 105, 105, WM_LBUTTONUP, 0, {36, 36}, 2,
      "Page: 3/10\tPosition: 1378"},
@@ -64,6 +65,7 @@ const SyncCase kSyncCases[] = {
     {"char caret at the start of the last line", 'C', 9, 459, 459, WM_LBUTTONUP, 0,
      {1323, 1323}, 27, "Page: 9/10\tPosition: 4464"},
 };
+// clang-format on
 
 TEST_F(SelectionSyncTest, APaneMessageMirrorsTheSelectionMarksTheRowAndWritesThePosition) {
   for (const SyncCase& c : kSyncCases) {
@@ -82,8 +84,8 @@ TEST_F(SelectionSyncTest, APaneMessageMirrorsTheSelectionMarksTheRowAndWritesThe
 
 TEST_F(SelectionSyncTest, OtherMessagesToAPaneLeaveEverythingAsItWas) {
   GoToPage(3);
-  const UINT others[] = {WM_MOUSEMOVE, WM_RBUTTONUP, WM_MBUTTONUP, WM_CHAR, WM_SYSKEYUP,
-                         WM_NCMOUSEMOVE, WM_SETCURSOR};
+  const UINT others[] = {WM_MOUSEMOVE, WM_RBUTTONUP,   WM_MBUTTONUP, WM_CHAR,
+                         WM_SYSKEYUP,  WM_NCMOUSEMOVE, WM_SETCURSOR};
   for (HWND pane : {HexPane, CharPane}) {
     SendMessageA(HexPane, EM_SETSEL, 0, 0);
     SendMessageA(CharPane, EM_SETSEL, 0, 0);

@@ -1,5 +1,5 @@
-// Start-up's steps for the tests: the framework, the pane colours, the Rich Edit library, the window,
-// the hooks, the first focus. Shutdown's order at the end.
+// Start-up's steps for the tests: the framework, the pane colours, the Rich Edit library, the
+// window, the hooks, the first focus. Shutdown's order at the end.
 #include "tests/gui/shell_environment.h"
 
 #include <commctrl.h>
