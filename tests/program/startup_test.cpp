@@ -1,0 +1,75 @@
+// Start-up as orvane.exe runs it, and its load of the first argument.
+#include <windows.h>
+
+#include "core/paging.h"
+#include "shell/main_window.h"
+#include "shell/selection_sync.h"
+#include "shell/shell_state.h"
+#include "shell/startup.h"
+#include "tests/program/program_fixture.h"
+
+namespace {
+
+using StartUpTest = ProgramTest;
+
+TEST_F(StartUpTest, LeavesTheWindowReadyForTheLoop) {
+  EXPECT_EQ(viewerState.paneColors[0], 0x00A58F5Au);
+  EXPECT_EQ(viewerState.paneColors[1], 0x004DD4B2u);
+  ASSERT_NE(MainWindow, nullptr);
+  // Both panes hooked and shown; the framework's window takes dropped files.
+  EXPECT_EQ(GetWindowLongA(HexPane, GWL_WNDPROC), reinterpret_cast<LONG>(PaneHookProc));
+  EXPECT_EQ(GetWindowLongA(CharPane, GWL_WNDPROC), reinterpret_cast<LONG>(PaneHookProc));
+  EXPECT_NE(savedHexProc, nullptr);
+  EXPECT_NE(savedHexProc, reinterpret_cast<WNDPROC>(PaneHookProc));
+  EXPECT_TRUE(IsWindowVisible(HexPane));
+  EXPECT_TRUE(IsWindowVisible(CharPane));
+  EXPECT_NE(GetWindowLongA(MainWindow, GWL_EXSTYLE) & WS_EX_ACCEPTFILES, 0);
+  EXPECT_EQ(viewerState.focusedPane, OffsetList);
+}
+
+struct ArgumentCase {
+  const char* name;
+  enum Kind { kFile, kEmptyFile, kDirectory, kMissing, kNone } kind;
+  bool shown;
+};
+
+const ArgumentCase kArgumentCases[] = {
+    {"an existing file", ArgumentCase::kFile, true},
+    {"an empty file passes the test", ArgumentCase::kEmptyFile, true},
+    {"a directory", ArgumentCase::kDirectory, false},
+    {"a path that names nothing", ArgumentCase::kMissing, false},
+    {"no argument", ArgumentCase::kNone, false},
+};
+
+TEST_F(StartUpTest, ShowsTheFirstArgumentOnlyWhenItNamesAFile) {
+  TestDirectory directory;
+  const std::string file = directory.AddFile("two pages.bin", LineText(40));
+  const std::string emptyFile = directory.AddFile("empty.bin", "");
+  for (const ArgumentCase& c : kArgumentCases) {
+    ResetProgram();
+    SetStatusText("before");
+    std::string argument;
+    if (c.kind == ArgumentCase::kFile) argument = file;
+    if (c.kind == ArgumentCase::kEmptyFile) argument = emptyFile;
+    if (c.kind == ArgumentCase::kDirectory) argument = directory.Path();
+    if (c.kind == ArgumentCase::kMissing) argument = directory.Path() + "nothing.bin";
+    ShowFirstArgument(argument);
+    if (c.shown) {
+      EXPECT_EQ(viewerState.currentPath, argument) << c.name;
+      EXPECT_EQ(viewerState.loadedPath, argument) << c.name;
+      EXPECT_EQ(WindowText(StatusBar), argument) << c.name;
+    } else {
+      EXPECT_EQ(viewerState.currentPath, ProgramDirectory()) << c.name;
+      EXPECT_EQ(WindowText(StatusBar), "before") << c.name;
+      EXPECT_TRUE(ListRows(OffsetList).empty()) << c.name;
+    }
+  }
+  ResetProgram();
+  ShowFirstArgument(file);
+  EXPECT_EQ(ListRows(OffsetList).size(), 28u);
+  EXPECT_EQ(viewerState.fileLength, 640);
+  // The load leaves the label to the next sync.
+  EXPECT_EQ(WindowText(PositionLabel), "Page: 0/0\tPosition: 0");
+}
+
+}  // namespace
