@@ -73,6 +73,10 @@ TEST_F(SelectionSyncTest, APaneMessageMirrorsTheSelectionMarksTheRowAndWritesThe
     GoToPage(c.page);
     HWND leading = PaneNamed(c.leading);
     HWND other = leading == HexPane ? CharPane : HexPane;
+    // Nothing left over from the case before can pass for this one's result.
+    SendMessageA(other, EM_SETSEL, 7, 7);
+    SendMessageA(OffsetList, LB_SETCURSEL, static_cast<WPARAM>(-1), 0);
+    SetWindowTextA(PositionLabel, "before");
     SendMessageA(leading, EM_SETSEL, static_cast<WPARAM>(c.selStart), c.selEnd);
     ASSERT_EQ(PaneSelection(leading), (PaneRange{c.selStart, c.selEnd}));
     SendMessageA(leading, c.message, c.wParam, 0);
