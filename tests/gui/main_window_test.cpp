@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <string>
 
 #include "framework/font.h"
@@ -291,6 +292,21 @@ TEST(MainWindowTest, ToolbarHasItsThirteenItemsWithIdsImagesStatesAndTooltips) {
     EXPECT_EQ(enabled, expected.enabled);
     EXPECT_EQ(Tooltip(tips, expected.commandId), expected.tooltip);
   }
+}
+
+TEST(MainWindowTest, TheManifestBringsTheVersion6CommonControls) {
+  // The test binary carries the program's manifest; without it the loader takes the version 5
+  // library from the system directory instead of the side-by-side assembly. (Wine's version 6
+  // library answers DllGetVersion with 5.81, so the assembly's path is what tells them apart.)
+  HMODULE controls = GetModuleHandleA("comctl32.dll");
+  ASSERT_NE(controls, nullptr);
+  char path[MAX_PATH] = {};
+  ASSERT_GT(GetModuleFileNameA(controls, path, MAX_PATH), 0u);
+  std::string loaded = path;
+  for (char& c : loaded) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+  EXPECT_NE(loaded.find("\\winsxs\\x86_microsoft.windows.common-controls_6595b64144ccf1df_6."),
+            std::string::npos)
+      << path;
 }
 
 TEST(MainWindowTest, ToolbarAlongTheTopAndStatusBarAlongTheBottom) {
