@@ -95,6 +95,23 @@ TEST_F(PageDisplayTest, EveryByteValueShowsAsItsHexPairAndItsCharacter) {
   ExpectPageShown(bytes, 0);
 }
 
+TEST_F(PageDisplayTest, APageWithNoByteOfTheFileShowsNoRowAndEmptyPanes) {
+  const struct {
+    std::size_t length;
+    int steps;  // Forward steps from page 0
+  } cases[] = {{0, 0}, {448, 1}, {896, 2}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.length);
+    TempFile file(PatternBytes(c.length));
+    ASSERT_EQ(LoadFile(file.Path()), 1);
+    for (int step = 0; step < c.steps; ++step) ASSERT_EQ(ShowPage(+1), 1);
+    ASSERT_EQ(viewerState.currentPage * 448, static_cast<std::int64_t>(c.length));
+    EXPECT_TRUE(ListRows(OffsetList).empty());
+    EXPECT_EQ(WindowText(HexPane), "");
+    EXPECT_EQ(WindowText(CharPane), "");
+  }
+}
+
 TEST_F(PageDisplayTest, ShowPageOnAFileThatHasGoneStepsThePageAndKeepsTheColumns) {
   const std::vector<std::uint8_t> bytes = PatternBytes(2000);
   TempFile file(bytes);
