@@ -9,10 +9,20 @@ start_viewer "$file" || e2e_finish
 click_button 6
 check_exit "the Close button"
 
-# Under Xvfb no window manager draws a caption, so the close box is what it sends:
-# WM_SYSCOMMAND with SC_CLOSE.
-start_viewer "$file" || e2e_finish
-probe close-box || e2e_fail "no window for the close box"
+# Under Xvfb no window manager draws a caption; told that there is none, Wine draws the caption
+# with its close box itself. The setting is for orvane.exe in this prefix only and goes again
+# right after.
+wm_key='HKCU\Software\Wine\AppDefaults\orvane.exe\X11 Driver'
+wine reg add "$wm_key" /v Managed /t REG_SZ /d N /f >/dev/null 2>&1
+start_viewer "$file"
+wine reg delete "$wm_key" /f >/dev/null 2>&1
+where=$(probe close-box)
+if [ -n "$where" ]; then
+  # shellcheck disable=SC2086
+  xdotool mousemove $where click 1
+else
+  e2e_fail "no close box found"
+fi
 check_exit "the close box"
 
 start_viewer "$file" || e2e_finish

@@ -7,7 +7,7 @@
 //   probe answer TITLE       presses OK in that message box
 //   probe clipboard          the clipboard's text
 //   probe set-clipboard T    puts T on the clipboard
-//   probe close-box          what the close box does: WM_SYSCOMMAND SC_CLOSE to the window
+//   probe close-box          screen point inside the window's close box: "x y"
 //   probe run EXE LINE       starts EXE with exactly LINE as its command line, waits, exits
 //                            with its exit code
 //
@@ -351,11 +351,21 @@ int SetClipboard(const std::string& text) {
   return set ? 0 : 1;
 }
 
+// The close box is found where the window itself says it is (WM_NCHITTEST), scanning the
+// caption's middle line from the right.
 int CloseBox() {
   HWND window = FindWindowA("WindowClass_0", nullptr);
   if (window == nullptr) return 1;
-  PostMessageA(window, WM_SYSCOMMAND, SC_CLOSE, 0);
-  return 0;
+  const RECT rect = RectOf(window);
+  const int y = rect.top + GetSystemMetrics(SM_CYFIXEDFRAME) + GetSystemMetrics(SM_CYCAPTION) / 2;
+  for (int x = rect.right - 1; x > rect.right - 80; --x) {
+    if (SendMessageA(window, WM_NCHITTEST, 0, MAKELPARAM(x, y)) == HTCLOSE) {
+      // A few pixels further in, away from the box's edge.
+      std::printf("%d %d\n", x - 4, y);
+      return 0;
+    }
+  }
+  return 1;
 }
 
 int Run(const char* exe, const char* line) {
