@@ -2,6 +2,7 @@
 #include "shell/main_loop.h"
 
 #include <windows.h>
+// After windows.h, which it needs.
 #include <shellapi.h>
 
 #include "framework/events.h"

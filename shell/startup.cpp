@@ -2,6 +2,7 @@
 #include "shell/startup.h"
 
 #include <windows.h>
+// After windows.h, which it needs.
 #include <shellapi.h>
 
 #include "core/paging.h"

@@ -14,6 +14,7 @@
 // Texts are printed with CR, LF, TAB and backslash escaped as \r, \n, \t and \\.
 // Exit code 0 when the thing asked about was found, 1 when not, 2 on a usage error.
 #include <windows.h>
+// After windows.h, which it needs.
 #include <commctrl.h>
 
 #include <algorithm>
@@ -26,11 +27,16 @@ namespace {
 std::string Escaped(const std::string& text) {
   std::string out;
   for (char c : text) {
-    if (c == '\r') out += "\\r";
-    else if (c == '\n') out += "\\n";
-    else if (c == '\t') out += "\\t";
-    else if (c == '\\') out += "\\\\";
-    else out += c;
+    if (c == '\r')
+      out += "\\r";
+    else if (c == '\n')
+      out += "\\n";
+    else if (c == '\t')
+      out += "\\t";
+    else if (c == '\\')
+      out += "\\\\";
+    else
+      out += c;
   }
   return out;
 }
@@ -41,7 +47,8 @@ void Print(const char* key, const std::string& value) {
 
 std::string WindowText(HWND window) {
   std::vector<char> text(65536, '\0');
-  const LRESULT length = SendMessageA(window, WM_GETTEXT, text.size(), reinterpret_cast<LPARAM>(text.data()));
+  const LRESULT length =
+      SendMessageA(window, WM_GETTEXT, text.size(), reinterpret_cast<LPARAM>(text.data()));
   return std::string(text.data(), length > 0 ? static_cast<std::size_t>(length) : 0);
 }
 
@@ -58,7 +65,8 @@ class RemoteBlock {
   RemoteBlock(HWND window, SIZE_T size) : size_(size) {
     DWORD processId = 0;
     GetWindowThreadProcessId(window, &processId);
-    process_ = OpenProcess(PROCESS_VM_OPERATION | PROCESS_VM_READ | PROCESS_VM_WRITE, FALSE, processId);
+    process_ =
+        OpenProcess(PROCESS_VM_OPERATION | PROCESS_VM_READ | PROCESS_VM_WRITE, FALSE, processId);
     if (process_ != nullptr) {
       address_ = VirtualAllocEx(process_, nullptr, size, MEM_COMMIT | MEM_RESERVE, PAGE_READWRITE);
     }
@@ -113,7 +121,8 @@ Viewer FindViewer() {
     if (lstrcmpiA(name.c_str(), STATUSCLASSNAMEA) == 0) viewer.statusBar = child;
   }
   // HexPane stands left of CharPane.
-  std::sort(panes.begin(), panes.end(), [](HWND a, HWND b) { return RectOf(a).left < RectOf(b).left; });
+  std::sort(panes.begin(), panes.end(),
+            [](HWND a, HWND b) { return RectOf(a).left < RectOf(b).left; });
   if (panes.size() == 2) {
     viewer.hexPane = panes[0];
     viewer.charPane = panes[1];
@@ -123,7 +132,8 @@ Viewer FindViewer() {
 
 std::string RectText(const RECT& rect) {
   char text[64];
-  std::snprintf(text, sizeof(text), "%ld %ld %ld %ld", rect.left, rect.top, rect.right, rect.bottom);
+  std::snprintf(text, sizeof(text), "%ld %ld %ld %ld", rect.left, rect.top, rect.right,
+                rect.bottom);
   return text;
 }
 
@@ -167,7 +177,8 @@ void PrintButtons(const Viewer& viewer) {
     const LRESULT index = SendMessageA(viewer.toolbar, TB_COMMANDTOINDEX, id, 0);
     if (index < 0) continue;
     RECT rect{};
-    if (block.Valid() && SendMessageA(viewer.toolbar, TB_GETITEMRECT, index, block.Address())) block.Read(&rect);
+    if (block.Valid() && SendMessageA(viewer.toolbar, TB_GETITEMRECT, index, block.Address()))
+      block.Read(&rect);
     MapWindowPoints(viewer.toolbar, nullptr, reinterpret_cast<POINT*>(&rect), 2);
     const bool enabled = SendMessageA(viewer.toolbar, TB_ISBUTTONENABLED, id, 0) != 0;
     std::printf("button%d=%s %ld %ld\n", id, enabled ? "enabled" : "disabled",
@@ -226,7 +237,8 @@ struct BoxSearch {
 
 BOOL CALLBACK FindBox(HWND window, LPARAM data) {
   auto* search = reinterpret_cast<BoxSearch*>(data);
-  if (ClassOf(window) == "#32770" && IsWindowVisible(window) && WindowText(window) == search->title) {
+  if (ClassOf(window) == "#32770" && IsWindowVisible(window) &&
+      WindowText(window) == search->title) {
     search->found = window;
     return FALSE;
   }
@@ -283,9 +295,10 @@ std::string IconName(HWND iconControl) {
   ReleaseDC(nullptr, screen);
   // The corner lies outside the round icons: it shows the background they were drawn on.
   const COLORREF background = shown.front();
-  const std::size_t fromError = Differences(shown, IconPixels(LoadIconA(nullptr, IDI_ERROR), width, height, background));
-  const std::size_t fromInformation =
-      Differences(shown, IconPixels(LoadIconA(nullptr, IDI_INFORMATION), width, height, background));
+  const std::size_t fromError =
+      Differences(shown, IconPixels(LoadIconA(nullptr, IDI_ERROR), width, height, background));
+  const std::size_t fromInformation = Differences(
+      shown, IconPixels(LoadIconA(nullptr, IDI_INFORMATION), width, height, background));
   const std::size_t tolerance = shown.size() / 10;
   if (fromError <= tolerance && fromError < fromInformation) return "error";
   if (fromInformation <= tolerance && fromInformation < fromError) return "information";
@@ -298,7 +311,8 @@ int Box(const char* title) {
   if (box == nullptr) return 1;
   std::string text;
   HWND iconControl = nullptr;
-  for (HWND child = GetWindow(box, GW_CHILD); child != nullptr; child = GetWindow(child, GW_HWNDNEXT)) {
+  for (HWND child = GetWindow(box, GW_CHILD); child != nullptr;
+       child = GetWindow(child, GW_HWNDNEXT)) {
     if (lstrcmpiA(ClassOf(child).c_str(), "Static") != 0) continue;
     if ((GetWindowLongA(child, GWL_STYLE) & SS_TYPEMASK) == SS_ICON) {
       iconControl = child;
@@ -373,7 +387,8 @@ int Run(const char* exe, const char* line) {
   STARTUPINFOA startup{};
   startup.cb = sizeof(startup);
   PROCESS_INFORMATION process{};
-  if (!CreateProcessA(exe, commandLine.data(), nullptr, nullptr, FALSE, 0, nullptr, nullptr, &startup, &process)) {
+  if (!CreateProcessA(exe, commandLine.data(), nullptr, nullptr, FALSE, 0, nullptr, nullptr,
+                      &startup, &process)) {
     std::fprintf(stderr, "probe: cannot start %s (%lu)\n", exe, GetLastError());
     return 2;
   }
@@ -397,7 +412,8 @@ int main(int argc, char** argv) {
   if (command == "set-clipboard" && argc == 3) return SetClipboard(argv[2]);
   if (command == "close-box") return CloseBox();
   if (command == "run" && argc == 4) return Run(argv[2], argv[3]);
-  std::fprintf(stderr, "usage: probe state|point hex|char N|box TITLE|answer TITLE|clipboard|"
-                       "set-clipboard TEXT|close-box|run EXE LINE\n");
+  std::fprintf(stderr,
+               "usage: probe state|point hex|char N|box TITLE|answer TITLE|clipboard|"
+               "set-clipboard TEXT|close-box|run EXE LINE\n");
   return 2;
 }

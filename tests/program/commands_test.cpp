@@ -1,9 +1,10 @@
 // The toolbar's commands, each fed to HandleEvent as a click on its button.
+#include "shell/commands.h"
+
 #include <windows.h>
 
 #include "core/paging.h"
 #include "shell/command_ids.h"
-#include "shell/commands.h"
 #include "shell/main_window.h"
 #include "shell/shell_state.h"
 #include "shell/show_file.h"
@@ -28,7 +29,7 @@ TEST_F(CommandsTest, BackAndForwardStepAndWrapAround) {
     const char* firstRow;
   };
   const Step steps[] = {
-      {CMD_BACK, 4, 13, "00000700"},    // wraps from the first page to the last
+      {CMD_BACK, 4, 13, "00000700"},     // wraps from the first page to the last
       {CMD_FORWARD, 0, 28, "00000000"},  // and from the last to the first
       {CMD_FORWARD, 1, 28, "000001C0"},
       {CMD_BACK, 0, 28, "00000000"},
@@ -40,8 +41,8 @@ TEST_F(CommandsTest, BackAndForwardStepAndWrapAround) {
     ASSERT_EQ(rows.size(), step.rows) << "page " << step.page;
     EXPECT_EQ(rows.front(), step.firstRow);
     // No pane has had the focus, so the sync leads with OffsetList: row 0, the page's first byte.
-    EXPECT_EQ(WindowText(PositionLabel),
-              "Page: " + std::to_string(step.page) + "/4\tPosition: " + std::to_string(step.page * 448));
+    EXPECT_EQ(WindowText(PositionLabel), "Page: " + std::to_string(step.page) +
+                                             "/4\tPosition: " + std::to_string(step.page * 448));
     EXPECT_EQ(SendMessageA(OffsetList, LB_GETCURSEL, 0, 0), 0);
   }
 }

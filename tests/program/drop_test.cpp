@@ -1,8 +1,10 @@
 // Files dropped on MainWindow: real drop handles, delivered as the WM_DROPFILES message itself.
+#include "shell/drop.h"
+
 #include <windows.h>
+// After windows.h, which it needs.
 #include <shlobj.h>
 
-#include "shell/drop.h"
 #include "shell/main_window.h"
 #include "shell/shell_state.h"
 #include "shell/show_file.h"

@@ -1,8 +1,9 @@
 // The focus tracking that follows every event MainLoop takes.
+#include "shell/main_loop.h"
+
 #include <windows.h>
 
 #include "shell/command_ids.h"
-#include "shell/main_loop.h"
 #include "shell/shell_state.h"
 #include "tests/program/program_fixture.h"
 

@@ -216,7 +216,8 @@ void AnswerOpenDialog(HWND dialog) {
 
 void AnswerMessageBox(HWND box) {
   answering.seen.seen = true;
-  for (HWND child = GetWindow(box, GW_CHILD); child != nullptr; child = GetWindow(child, GW_HWNDNEXT)) {
+  for (HWND child = GetWindow(box, GW_CHILD); child != nullptr;
+       child = GetWindow(child, GW_HWNDNEXT)) {
     char className[64] = {};
     GetClassNameA(child, className, sizeof(className));
     if (lstrcmpiA(className, "Static") != 0) continue;

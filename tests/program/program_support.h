@@ -64,14 +64,16 @@ struct DialogSeen {
 // dialog's file name box and confirms, or cancels it when `cancel`; a message box gets OK.
 // Runs `action` (which shows the dialog) and returns what was seen of the dialog.
 template <typename Action>
-DialogSeen AnswerDialog(const std::string& title, const std::string& typed, bool cancel, Action action);
+DialogSeen AnswerDialog(const std::string& title, const std::string& typed, bool cancel,
+                        Action action);
 
 // The machinery behind AnswerDialog.
 void StartAnswering(const std::string& title, const std::string& typed, bool cancel);
 DialogSeen StopAnswering();
 
 template <typename Action>
-DialogSeen AnswerDialog(const std::string& title, const std::string& typed, bool cancel, Action action) {
+DialogSeen AnswerDialog(const std::string& title, const std::string& typed, bool cancel,
+                        Action action) {
   StartAnswering(title, typed, cancel);
   action();
   return StopAnswering();

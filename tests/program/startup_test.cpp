@@ -1,11 +1,12 @@
 // Start-up as orvane.exe runs it, and its load of the first argument.
+#include "shell/startup.h"
+
 #include <windows.h>
 
 #include "core/paging.h"
 #include "shell/main_window.h"
 #include "shell/selection_sync.h"
 #include "shell/shell_state.h"
-#include "shell/startup.h"
 #include "tests/program/program_fixture.h"
 
 namespace {
