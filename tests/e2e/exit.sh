@@ -13,9 +13,11 @@ check_exit "the Close button"
 # with its close box itself. The setting is for orvane.exe in this prefix only and goes again
 # right after.
 wm_key='HKCU\Software\Wine\AppDefaults\orvane.exe\X11 Driver'
+trap 'wine reg delete "$wm_key" /f >/dev/null 2>&1; e2e_cleanup' EXIT
 wine reg add "$wm_key" /v Managed /t REG_SZ /d N /f >/dev/null 2>&1
 start_viewer "$file"
 wine reg delete "$wm_key" /f >/dev/null 2>&1
+trap e2e_cleanup EXIT
 where=$(probe close-box)
 if [ -n "$where" ]; then
   # shellcheck disable=SC2086

@@ -27,6 +27,18 @@ click_button 8
 check label 'Page: 0/4\tPosition: 0' "Forward from the last page wraps to page 0"
 check rows 28 "page 0 again"
 
+# About: a modal box over the window, which stays; OK goes back to the viewer.
+click_button 12
+if wait_box About; then
+  case "$(box_value text)" in 'Orvane v. 1.05\n'?*'\n'?*) ;; *) e2e_fail "About text: $(box_value text)" ;; esac
+  [ "$(box_value icon)" = information ] || e2e_fail "About icon: $(box_value icon)"
+  [ "$(box_value viewer_window)" = 1 ] || e2e_fail "the window went with the About box"
+  probe answer About || e2e_fail "could not answer the About box"
+else
+  e2e_fail "no About box"
+fi
+check rows 28 "the page after the About box"
+
 click_button 6
 check_exit "Close after paging"
 e2e_finish
