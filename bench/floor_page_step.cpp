@@ -189,6 +189,7 @@ int main(int argc, char** argv) {
   for (int step = 0; step < steps; ++step) {
     ShowFloorPage(window, pages[step % pages.size()]);
     DispatchPendingMessages();
+    SampleWorkingSet(figures, step + 1, steps);
   }
   figures.millisecondsPerStep = MillisecondsBetween(start, TicksNow()) / steps;
   figures.memoryAfter = ProcessMemory();

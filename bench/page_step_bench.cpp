@@ -51,7 +51,10 @@ int main(int argc, char** argv) {
   figures.objectsBefore = ProcessGuiObjects();
   figures.memoryBefore = ProcessMemory();
   const std::int64_t start = TicksNow();
-  for (int step = 0; step < steps; ++step) Step(static_cast<std::int32_t>(delta));
+  for (int step = 0; step < steps; ++step) {
+    Step(static_cast<std::int32_t>(delta));
+    SampleWorkingSet(figures, step + 1, steps);
+  }
   figures.millisecondsPerStep = MillisecondsBetween(start, TicksNow()) / steps;
   figures.memoryAfter = ProcessMemory();
   figures.objectsAfter = ProcessGuiObjects();

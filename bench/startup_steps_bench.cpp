@@ -5,8 +5,9 @@
 //
 //   startup_steps_bench FILE   prints "<step> <ms since process creation>" lines
 
-#include <shellapi.h>
 #include <windows.h>
+// After windows.h, which it builds on.
+#include <shellapi.h>
 
 #include <cstdint>
 #include <cstdio>

@@ -129,5 +129,15 @@ void PrintStepFigures(const StepFigures& figures) {
   PrintFigure("gdi_table_before", figures.objectsBefore.gdiTableEntries);
   PrintFigure("gdi_table_after", figures.objectsAfter.gdiTableEntries);
   PrintFigure("gdi_table_count_works", GdiTableCountWorks() ? 1 : 0);
+  for (int tenth = 0; tenth < 10; ++tenth) {
+    std::printf("working_set_tenth_%d_kib %.4f\n", tenth + 1,
+                figures.workingSetSamples[tenth] / 1024.0);
+  }
   std::fflush(stdout);
+}
+
+void SampleWorkingSet(StepFigures& figures, int done, int steps) {
+  if (steps < 10 || done % (steps / 10) != 0) return;
+  const int tenth = done / (steps / 10) - 1;
+  if (tenth >= 0 && tenth < 10) figures.workingSetSamples[tenth] = ProcessMemory().workingSet;
 }

@@ -42,8 +42,12 @@ struct StepFigures {
   MemoryFigures memoryAfter;
   GuiObjects objectsBefore;
   GuiObjects objectsAfter;
+  // The working set after each tenth of the loop, to tell a steady rise from a level one.
+  std::size_t workingSetSamples[10] = {};
 };
 void PrintStepFigures(const StepFigures& figures);
+// Takes the sample of StepFigures::workingSetSamples that falls after step `done` of `steps`.
+void SampleWorkingSet(StepFigures& figures, int done, int steps);
 void PrintFigure(const char* name, double value);
 
 // Dispatches every message already waiting for the thread, as an event loop would between two
