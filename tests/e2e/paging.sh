@@ -11,6 +11,17 @@ check label 'Page: 0/0\tPosition: 0' "the load leaves the label alone"
 first_rows=$(state_value row_texts)
 case "$first_rows" in 00000000,00000010,*,000001B0) ;; *) e2e_fail "page 0 labels: $first_rows" ;; esac
 
+# Save as..., Cut and Paste are greyed out and a click on one does nothing; the others work.
+for id in 3 4 6 7 8 10 12; do
+  case "$(state_value "button$id")" in enabled\ *) ;; *) e2e_fail "button $id: $(state_value "button$id")" ;; esac
+done
+for id in 5 9 11; do
+  case "$(state_value "button$id")" in disabled\ *) ;; *) e2e_fail "button $id: $(state_value "button$id")" ;; esac
+  click_button "$id"
+done
+refresh_state
+[ "$(state_value label)" = 'Page: 0/0\tPosition: 0' ] || e2e_fail "a disabled button changed the label"
+
 click_button 8
 check label 'Page: 1/4\tPosition: 448' "Forward from page 0"
 check row_selected 0 "Forward selects row 0 before a pane had the focus"

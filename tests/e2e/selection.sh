@@ -54,6 +54,19 @@ copied=$(probe clipboard)
 press Tab
 check focus offsetlist "Tab in OffsetList keeps the focus on the only tab stop"
 
+# A click into OffsetList after work in a pane: Copy still copies from that pane. Line 0 of
+# page 3 is file line 84.
+click_pane char 2
+press shift+Right shift+Right shift+Right
+check char_sel "2 5" "three characters selected in CharPane"
+rect=$(state_value offsetlist_rect)
+xdotool mousemove $(($(cut -d' ' -f1 <<<"$rect") + 20)) $(($(cut -d' ' -f2 <<<"$rect") + 40)) click 1
+check focus offsetlist "a click into OffsetList"
+probe set-clipboard untouched
+click_button 10
+copied=$(probe clipboard)
+[ "$copied" = "clipboard=084" ] || e2e_fail "Copy after a click into OffsetList: $copied, expected clipboard=084"
+
 click_button 6
 check_exit "Close after the selection checks"
 e2e_finish
