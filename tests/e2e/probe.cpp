@@ -3,7 +3,8 @@
 //
 //   probe state              the window, its controls and the toolbar buttons, one key=value a line
 //   probe point hex|char N   screen point inside character N of a pane: "x y"
-//   probe box TITLE          a message box with that caption: its text, icon and owner
+//   probe box TITLE          a dialog or message box with that caption: its text, icon, owner
+//                            and place; for the open dialog its file name box
 //   probe answer TITLE       presses OK in that message box
 //   probe clipboard          the clipboard's text
 //   probe set-clipboard T    puts T on the clipboard
@@ -305,6 +306,16 @@ std::string IconName(HWND iconControl) {
   return "other";
 }
 
+constexpr char kEditClass[] = "Edit";
+constexpr char kFolderViewClass[] = "SHELLDLL_DefView";
+
+template <const char* ClassName>
+BOOL CALLBACK FindChildOfClass(HWND window, LPARAM data) {
+  if (lstrcmpiA(ClassOf(window).c_str(), ClassName) != 0) return TRUE;
+  *reinterpret_cast<HWND*>(data) = window;
+  return FALSE;
+}
+
 int Box(const char* title) {
   HWND box = FindMessageBox(title);
   Print("box", box != nullptr ? "1" : "0");
@@ -324,6 +335,18 @@ int Box(const char* title) {
   Print("icon", IconName(iconControl));
   Print("owned", GetWindow(box, GW_OWNER) != nullptr ? "1" : "0");
   Print("viewer_window", FindWindowA("WindowClass_0", nullptr) != nullptr ? "1" : "0");
+  Print("rect", RectText(RectOf(box)));
+  // The open dialog: its file name box, and whether it shows the folder yet (until it does it
+  // has not settled, and typed text can be lost).
+  if (HWND nameBox = GetDlgItem(box, 0x47C)) {
+    HWND edit = nullptr;
+    EnumChildWindows(nameBox, FindChildOfClass<kEditClass>, reinterpret_cast<LPARAM>(&edit));
+    Print("file_name", edit != nullptr ? WindowText(edit) : "");
+    HWND folderView = nullptr;
+    EnumChildWindows(box, FindChildOfClass<kFolderViewClass>,
+                     reinterpret_cast<LPARAM>(&folderView));
+    Print("settled", edit != nullptr && folderView != nullptr ? "1" : "0");
+  }
   return 0;
 }
 

@@ -1,0 +1,60 @@
+#!/usr/bin/env bash
+# Open through the system's dialog, typed into with real keys: an existing file is shown; the next
+# Open proposes its name; Escape cancels and leaves the display.
+. "$(dirname "$0")/e2e_lib.sh"
+
+file=$(make_text_file "$E2E_WORK/opened.txt" 60)
+
+# Waits for the open dialog to settle, moves the pointer into it (the keys go where it is) and
+# types KEYS... as xdotool key arguments after TEXT typed into the file name box.
+answer_open() {
+  local text=$1 rect x y
+  wait_open_settled || return 1
+  rect=$(box_value rect)
+  x=$(cut -d' ' -f1 <<<"$rect"); y=$(cut -d' ' -f2 <<<"$rect")
+  xdotool mousemove $((x + 60)) $((y + 60))
+  if [ -n "$text" ]; then
+    xdotool key ctrl+a
+    xdotool type --delay 20 "$text"
+    xdotool key Return
+  else
+    xdotool key Escape
+  fi
+}
+
+wait_open_settled() {
+  local deadline=$((SECONDS + 30))
+  while :; do
+    wait_box Open 30 && [ "$(box_value settled)" = 1 ] && return 0
+    [ "$SECONDS" -ge "$deadline" ] && return 1
+    sleep 0.2
+  done
+}
+
+start_viewer || e2e_finish
+check rows 0 "started without a file"
+
+click_button 4
+if answer_open "$file"; then
+  [ "$(box_value file_name)" = "" ] || e2e_fail "the first Open proposed '$(box_value file_name)'"
+  check status "$(esc "$file")" "the opened file's path"
+  check rows 28 "the opened file's first page"
+  check label 'Page: 0/0\tPosition: 0' "Open leaves the label alone"
+else
+  e2e_fail "no settled Open dialog"
+fi
+
+# The next Open starts from the file just opened; Escape leaves the view as it is.
+click_button 4
+if answer_open ""; then
+  [ "$(box_value file_name)" = "opened.txt" ] || e2e_fail "the second Open proposed '$(box_value file_name)'"
+  for _ in $(seq 1 50); do probe box Open >/dev/null || break; sleep 0.2; done
+  check status "$(esc "$file")" "a cancelled Open"
+  check rows 28 "a cancelled Open"
+else
+  e2e_fail "no settled second Open dialog"
+fi
+
+click_button 6
+check_exit "Close after Open"
+e2e_finish
