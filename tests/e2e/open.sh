@@ -5,8 +5,8 @@
 
 file=$(make_text_file "$E2E_WORK/opened.txt" 60)
 
-# Waits for the open dialog to settle, moves the pointer into it (the keys go where it is) and
-# types KEYS... as xdotool key arguments after TEXT typed into the file name box.
+# Waits for the open dialog to settle and moves the pointer into it (the keys go where it is);
+# then types TEXT over the proposed name and presses Return, or presses Escape when TEXT is "".
 answer_open() {
   local text=$1 rect x y
   wait_open_settled || return 1
