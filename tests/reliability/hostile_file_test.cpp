@@ -14,6 +14,7 @@
 #include "shell/shell_state.h"
 #include "tests/gui/gui_support.h"
 #include "tests/gui/shell_environment.h"
+#include "tests/reliability/crash_report.h"
 #include "tests/reliability/hostile_files.h"
 #include "tests/reliability/viewer_driver.h"
 
@@ -205,7 +206,10 @@ void ExpectScreen(const Screen& screen, const PageView& view, const std::string&
 
 class HostileFileTest : public testing::Test {
  protected:
-  void SetUp() override { ResetShell(); }
+  void SetUp() override {
+    FailFastOnCrash();
+    ResetShell();
+  }
   void TearDown() override { ResetShell(); }
 
   ScratchDirectory dir_;
@@ -232,6 +236,7 @@ const char* OutcomeName(Outcome outcome) {
 TEST_F(HostileFileTest, EachFileShowsWhatTheDesignSaysAndStaysAsItWas) {
   for (const HostileCase& c : kCases) {
     SCOPED_TRACE(c.what);
+    NoteActivity(c.what);
     ResetShell();
     // A document already on screen, so that a drop that must change nothing shows it.
     PostDrop({baselinePath_});

@@ -10,6 +10,7 @@
 #include "shell/command_ids.h"
 #include "shell/shell_state.h"
 #include "tests/gui/shell_environment.h"
+#include "tests/reliability/crash_report.h"
 #include "tests/reliability/hostile_files.h"
 #include "tests/reliability/viewer_driver.h"
 
@@ -49,7 +50,10 @@ const Payload kPayloads[] = {
 
 class InjectionTest : public testing::Test {
  protected:
-  void SetUp() override { ResetShell(); }
+  void SetUp() override {
+    FailFastOnCrash();
+    ResetShell();
+  }
   void TearDown() override { ResetShell(); }
   ScratchDirectory dir_;
 };
@@ -58,6 +62,7 @@ TEST_F(InjectionTest, RtfControlTextShowsAsItsOwnBytesInBothPanes) {
   int index = 0;
   for (const Payload& payload : kPayloads) {
     SCOPED_TRACE(payload.what);
+    NoteActivity(payload.what);
     const FileContent content = FileContent::Of(Bytes(payload.text));
     const std::string path = dir_.Write("payload-" + std::to_string(index++) + ".rtf", content);
     PostDrop({path});
