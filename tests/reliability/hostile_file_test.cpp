@@ -2,10 +2,9 @@
 // through the framework's queue and the program's event handler. For each: what the columns, the
 // status bar and PositionLabel show; that nothing hangs (the binary runs under a timeout) or
 // crashes; and that the file's bytes and times are the same afterwards.
-#include <windows.h>
-#include <richedit.h>
-
 #include <gtest/gtest.h>
+#include <richedit.h>
+#include <windows.h>
 
 #include <cstdio>
 #include <optional>
@@ -32,7 +31,7 @@ enum class Outcome {
 // A file (or a name) as a case makes it.
 struct Hostile {
   std::string path;
-  FileContent content;     // as the viewer should read it once shown
+  FileContent content;  // as the viewer should read it once shown
   std::int64_t lastPage = 0;
   bool diskObject = true;  // a file or directory whose size, times and bytes can be compared
   std::vector<FileHandle> held;
@@ -74,7 +73,8 @@ FileContent Sparse(std::int64_t length) { return FileContent::Sparse(length, kLa
 // A pattern unlike PatternBytes, so that a file rewritten in place shows new bytes.
 std::vector<std::uint8_t> OtherPattern(std::size_t length) {
   std::vector<std::uint8_t> bytes(length);
-  for (std::size_t i = 0; i < length; ++i) bytes[i] = static_cast<std::uint8_t>(255 - (i * 13) % 256);
+  for (std::size_t i = 0; i < length; ++i)
+    bytes[i] = static_cast<std::uint8_t>(255 - (i * 13) % 256);
   return bytes;
 }
 
@@ -87,7 +87,8 @@ void HoldOpen(Hostile& file, DWORD access, DWORD share) {
 
 const HostileCase kCases[] = {
     {"missing file", Outcome::NotAFile,
-     [](ScratchDirectory& dir) { return Named(dir.Path() + "\\missing.bin", true); }, nullptr, nullptr},
+     [](ScratchDirectory& dir) { return Named(dir.Path() + "\\missing.bin", true); }, nullptr,
+     nullptr},
     {"directory", Outcome::NotAFile,
      [](ScratchDirectory& dir) {
        Hostile file;
@@ -98,27 +99,35 @@ const HostileCase kCases[] = {
     {"drive root", Outcome::NotAFile, [](ScratchDirectory&) { return Named("C:\\"); }, nullptr,
      nullptr},
     {"empty file", Outcome::Shown,
-     [](ScratchDirectory& dir) { return FileOf(dir, "empty.bin", FileContent::Of({}), 0); }, nullptr,
-     nullptr},
+     [](ScratchDirectory& dir) { return FileOf(dir, "empty.bin", FileContent::Of({}), 0); },
+     nullptr, nullptr},
     {"one byte", Outcome::Shown,
      [](ScratchDirectory& dir) { return FileOf(dir, "one.bin", FileContent::Of({0x41}), 0); },
      nullptr, nullptr},
     {"locked for writing by another handle", Outcome::CannotBeRead,
-     [](ScratchDirectory& dir) { return FileOf(dir, "written.bin", FileContent::Of(PatternBytes(900)), 2); },
+     [](ScratchDirectory& dir) {
+       return FileOf(dir, "written.bin", FileContent::Of(PatternBytes(900)), 2);
+     },
      [](Hostile& file) { HoldOpen(file, GENERIC_WRITE, FILE_SHARE_READ | FILE_SHARE_WRITE); },
      nullptr},
     {"opened without read sharing by another handle", Outcome::CannotBeRead,
-     [](ScratchDirectory& dir) { return FileOf(dir, "exclusive.bin", FileContent::Of(PatternBytes(900)), 2); },
+     [](ScratchDirectory& dir) {
+       return FileOf(dir, "exclusive.bin", FileContent::Of(PatternBytes(900)), 2);
+     },
      [](Hostile& file) { HoldOpen(file, GENERIC_READ, 0); }, nullptr},
     {"deleted while shown", Outcome::Shown,
-     [](ScratchDirectory& dir) { return FileOf(dir, "deleted.bin", FileContent::Of(PatternBytes(2000)), 4); },
+     [](ScratchDirectory& dir) {
+       return FileOf(dir, "deleted.bin", FileContent::Of(PatternBytes(2000)), 4);
+     },
      nullptr,
      [](Hostile& file) {
        ASSERT_TRUE(DeleteFileA(file.path.c_str()));
        file.goneWhileShown = true;
      }},
     {"truncated while shown", Outcome::Shown,
-     [](ScratchDirectory& dir) { return FileOf(dir, "truncated.bin", FileContent::Of(PatternBytes(2000)), 4); },
+     [](ScratchDirectory& dir) {
+       return FileOf(dir, "truncated.bin", FileContent::Of(PatternBytes(2000)), 4);
+     },
      nullptr,
      [](Hostile& file) {
        // Pages are still counted and rendered by the length the file had when it was opened.
@@ -129,7 +138,9 @@ const HostileCase kCases[] = {
        file.content.bytes.resize(static_cast<std::size_t>(openedLength), 0);
      }},
     {"grown while shown", Outcome::Shown,
-     [](ScratchDirectory& dir) { return FileOf(dir, "grown.bin", FileContent::Of(PatternBytes(2000)), 4); },
+     [](ScratchDirectory& dir) {
+       return FileOf(dir, "grown.bin", FileContent::Of(PatternBytes(2000)), 4);
+     },
      nullptr,
      [](Hostile& file) {
        const std::int64_t openedLength = file.content.length;
@@ -140,33 +151,38 @@ const HostileCase kCases[] = {
        file.content.bytes.resize(static_cast<std::size_t>(openedLength));
      }},
     {"sparse, 2^31 - 1 bytes", Outcome::Shown,
-     [](ScratchDirectory& dir) { return FileOf(dir, "sparse-2g-1.bin", Sparse(kTwoGiB - 1), 4793490); },
+     [](ScratchDirectory& dir) {
+       return FileOf(dir, "sparse-2g-1.bin", Sparse(kTwoGiB - 1), 4793490);
+     },
      nullptr, nullptr},
     {"sparse, 2^31 bytes", Outcome::Shown,
      [](ScratchDirectory& dir) { return FileOf(dir, "sparse-2g.bin", Sparse(kTwoGiB), 4793490); },
      nullptr, nullptr},
     {"sparse, 2^32 + 5 bytes", Outcome::Shown,
-     [](ScratchDirectory& dir) { return FileOf(dir, "sparse-4g+5.bin", Sparse(2 * kTwoGiB + 5), 9586980); },
+     [](ScratchDirectory& dir) {
+       return FileOf(dir, "sparse-4g+5.bin", Sparse(2 * kTwoGiB + 5), 9586980);
+     },
      nullptr, nullptr},
     {"sparse, 2^40 bytes", Outcome::Shown,
      [](ScratchDirectory& dir) {
        return FileOf(dir, "sparse-1t.bin", Sparse(std::int64_t{1} << 40), 2454267026);
      },
      nullptr, nullptr},
-    {"named pipe", Outcome::NotAFile, [](ScratchDirectory&) { return Named("\\\\.\\pipe\\orvane-test"); },
+    {"named pipe", Outcome::NotAFile,
+     [](ScratchDirectory&) { return Named("\\\\.\\pipe\\orvane-test"); },
      [](Hostile& file) {
        // A server end waiting for a client: a viewer that opened it would connect, and a read
        // would wait for data that never comes.
-       HANDLE pipe = CreateNamedPipeA(file.path.c_str(), PIPE_ACCESS_DUPLEX, PIPE_TYPE_BYTE | PIPE_WAIT, 1,
-                                      4096, 4096, 0, nullptr);
+       HANDLE pipe = CreateNamedPipeA(file.path.c_str(), PIPE_ACCESS_DUPLEX,
+                                      PIPE_TYPE_BYTE | PIPE_WAIT, 1, 4096, 4096, 0, nullptr);
        ASSERT_NE(pipe, INVALID_HANDLE_VALUE);
        file.held.push_back(HoldHandle(pipe));
      },
      nullptr},
     {"NUL", Outcome::NotAFile, [](ScratchDirectory&) { return Named("NUL"); }, nullptr, nullptr},
     {"CON", Outcome::NotAFile, [](ScratchDirectory&) { return Named("CON"); }, nullptr, nullptr},
-    {"NUL in the device namespace", Outcome::NotAFile, [](ScratchDirectory&) { return Named("\\\\.\\NUL"); },
-     nullptr, nullptr},
+    {"NUL in the device namespace", Outcome::NotAFile,
+     [](ScratchDirectory&) { return Named("\\\\.\\NUL"); }, nullptr, nullptr},
     {"a device name with an extension in a directory", Outcome::NotAFile,
      [](ScratchDirectory& dir) { return Named(dir.Path() + "\\con.txt", true); }, nullptr, nullptr},
     {"path longer than MAX_PATH", Outcome::Either,
@@ -225,10 +241,14 @@ Outcome ObservedOutcome(const Hostile& file) {
 
 const char* OutcomeName(Outcome outcome) {
   switch (outcome) {
-    case Outcome::NotAFile: return "not a file";
-    case Outcome::CannotBeRead: return "cannot be read";
-    case Outcome::Shown: return "shown";
-    case Outcome::Either: return "either";
+    case Outcome::NotAFile:
+      return "not a file";
+    case Outcome::CannotBeRead:
+      return "cannot be read";
+    case Outcome::Shown:
+      return "shown";
+    case Outcome::Either:
+      return "either";
   }
   return "?";
 }
@@ -266,9 +286,10 @@ TEST_F(HostileFileTest, EachFileShowsWhatTheDesignSaysAndStaysAsItWas) {
     EXPECT_EQ(viewerState.loadedPath, outcome == Outcome::Shown ? file.path : baselinePath_);
     EXPECT_EQ(viewerState.lastPage, loaded.lastPage);
 
-    PageView view = outcome == Outcome::NotAFile    ? ExpectedPageView(baseline_, 2000, 0)
-                    : outcome == Outcome::CannotBeRead ? EmptyView()
-                                                       : ExpectedPageView(file.content, file.content.length, 0);
+    PageView view = outcome == Outcome::NotAFile ? ExpectedPageView(baseline_, 2000, 0)
+                    : outcome == Outcome::CannotBeRead
+                        ? EmptyView()
+                        : ExpectedPageView(file.content, file.content.length, 0);
     const std::string status = outcome == Outcome::NotAFile ? baselinePath_ : file.path;
     ExpectScreen(LookAtScreen(), view, status);
 
@@ -279,7 +300,8 @@ TEST_F(HostileFileTest, EachFileShowsWhatTheDesignSaysAndStaysAsItWas) {
 
     if (c.whileShown != nullptr) {
       if (expected) {
-        EXPECT_TRUE(SameSnapshot(TakeSnapshot(file.path), *expected)) << "changed by the first page";
+        EXPECT_TRUE(SameSnapshot(TakeSnapshot(file.path), *expected))
+            << "changed by the first page";
       }
       c.whileShown(file);
       ASSERT_FALSE(HasFatalFailure());

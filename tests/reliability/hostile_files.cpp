@@ -183,7 +183,8 @@ FileSnapshot TakeSnapshot(const std::string& path) {
 }
 
 bool SameSnapshot(const FileSnapshot& a, const FileSnapshot& b) {
-  return a.exists == b.exists && a.size == b.size && CompareFileTime(&a.creation, &b.creation) == 0 &&
+  return a.exists == b.exists && a.size == b.size &&
+         CompareFileTime(&a.creation, &b.creation) == 0 &&
          CompareFileTime(&a.lastWrite, &b.lastWrite) == 0 && a.head == b.head && a.tail == b.tail;
 }
 

@@ -66,4 +66,6 @@ bool SameSnapshot(const FileSnapshot& a, const FileSnapshot& b);
 std::string DescribeSnapshot(const FileSnapshot& snapshot);
 
 // A handle the test holds open (a lock, a pipe), closed when it goes.
-inline FileHandle HoldHandle(HANDLE handle) { return FileHandle(reinterpret_cast<NativeFile>(handle)); }
+inline FileHandle HoldHandle(HANDLE handle) {
+  return FileHandle(reinterpret_cast<NativeFile>(handle));
+}

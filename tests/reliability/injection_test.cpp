@@ -1,9 +1,8 @@
 // Files whose bytes are RTF control text: the panes show exactly those bytes, never what the text
 // would mean to the rich text control (no object, no field, no picture, no extra paragraph).
-#include <windows.h>
-#include <richedit.h>
-
 #include <gtest/gtest.h>
+#include <richedit.h>
+#include <windows.h>
 
 #include <string>
 
@@ -38,7 +37,8 @@ const Payload kPayloads[] = {
     {"hex escapes, Unicode and a font change", R"(\'41\'e9\u9731?\f1\fs200\b\i\ul X)"},
     {"a picture and a hyperlink field",
      R"({\pict\wmetafile8\picw10\pich10 0100090000} {\field{\*\fldinst HYPERLINK "x"}{\fldrslt y}})"},
-    {"binary run with its own length", Literal("\\bin5 \x01\x00\x7F\x04\x05\\bin4294967295 \\bin-1 ")},
+    {"binary run with its own length",
+     Literal("\\bin5 \x01\x00\x7F\x04\x05\\bin4294967295 \\bin-1 ")},
     {"paragraph marks as bytes", Literal("\\par\r\n\\line\n\\tab\t\\page\f\\sect\r\v")},
     {"control text over two pages",
      [] {

@@ -5,10 +5,9 @@
 // ORVANE_SESSION_SEED and ORVANE_SESSION_EVENTS change the seed (a number, or "random") and the
 // number of events; the test command runs the fixed default. ORVANE_SESSION_TRACE writes each
 // event to stderr.
-#include <windows.h>
-#include <richedit.h>
-
 #include <gtest/gtest.h>
+#include <richedit.h>
+#include <windows.h>
 
 #include <algorithm>
 #include <cstdarg>
@@ -37,7 +36,8 @@ constexpr long kWarmUpEvents = 300;
 std::uint64_t SessionSeed() {
   const char* text = std::getenv("ORVANE_SESSION_SEED");
   if (text == nullptr || *text == '\0') return kDefaultSeed;
-  if (std::string(text) == "random") return std::random_device{}() * 0x100000001ull ^ GetTickCount();
+  if (std::string(text) == "random")
+    return std::random_device{}() * 0x100000001ull ^ GetTickCount();
   return std::strtoull(text, nullptr, 0);
 }
 
@@ -89,7 +89,7 @@ struct Model {
   const FileContent* content = nullptr;
   std::int64_t page = 0;
   std::int64_t lastPage = 0;
-  HWND leading = nullptr;     // the control the last sync read; null until the first sync
+  HWND leading = nullptr;  // the control the last sync read; null until the first sync
   std::string position = "Page: 0/0\tPosition: 0";
 };
 
@@ -100,7 +100,8 @@ class LongSessionTest : public testing::Test {
     ResetShell();
     for (const Fixture& fixture : kFixtures) {
       contents_.push_back(FileContent::Of(PatternBytes(fixture.length)));
-      paths_.push_back(dir_.Write("session-" + std::to_string(fixture.length) + ".bin", contents_.back()));
+      paths_.push_back(
+          dir_.Write("session-" + std::to_string(fixture.length) + ".bin", contents_.back()));
     }
   }
   void TearDown() override { ResetShell(); }
@@ -152,8 +153,8 @@ void PressKey(std::mt19937_64& random, HWND target) {
   state[VK_SHIFT] = shift ? 0x80 : 0;
   state[VK_CONTROL] = control ? 0x80 : 0;
   SetKeyboardState(state);
-  Trace("  key %u%s%s at %ld", static_cast<unsigned>(key), shift ? " shift" : "", control ? " ctrl" : "",
-        PaneSelection(target).end);
+  Trace("  key %u%s%s at %ld", static_cast<unsigned>(key), shift ? " shift" : "",
+        control ? " ctrl" : "", PaneSelection(target).end);
   // Sent, not posted: a posted key message would not carry the key state the control reads.
   SendMessageA(target, WM_KEYDOWN, key, 1);
   SendMessageA(target, WM_KEYUP, key, static_cast<LPARAM>(0xC0000001u));
@@ -177,7 +178,8 @@ std::string PositionAfterSync(const Model& model, HWND leading) {
 // How far a pane's positions reach: its characters with each paragraph end as one.
 LONG PositionsIn(HWND pane) {
   GETTEXTLENGTHEX how{GTL_NUMCHARS | GTL_PRECISE, CP_ACP};
-  return static_cast<LONG>(SendMessageA(pane, EM_GETTEXTLENGTHEX, reinterpret_cast<WPARAM>(&how), 0));
+  return static_cast<LONG>(
+      SendMessageA(pane, EM_GETTEXTLENGTHEX, reinterpret_cast<WPARAM>(&how), 0));
 }
 
 // The other pane's selection is the mapping of the leading one's, end by end. A mapped end past
@@ -217,7 +219,8 @@ void ExpectMirrored(HWND leading) {
 TEST_F(LongSessionTest, RandomEventsKeepTheColumnsTheLabelAndThePageInStep) {
   const std::uint64_t seed = SessionSeed();
   const long events = SessionEvents();
-  std::printf("long session: seed %llu, %ld events\n", static_cast<unsigned long long>(seed), events);
+  std::printf("long session: seed %llu, %ld events\n", static_cast<unsigned long long>(seed),
+              events);
   RecordProperty("seed", std::to_string(seed));
   std::mt19937_64 random(seed);
   Model model;
@@ -245,7 +248,9 @@ TEST_F(LongSessionTest, RandomEventsKeepTheColumnsTheLabelAndThePageInStep) {
       HWND focus = GetFocus();
       const bool inPane = focus == HexPane || focus == CharPane;
       HWND target = inPane ? focus : OffsetList;
-      what = std::string("key in ") + (target == HexPane ? "hex" : target == CharPane ? "char" : "list");
+      what = std::string("key in ") + (target == HexPane    ? "hex"
+                                       : target == CharPane ? "char"
+                                                            : "list");
       PressKey(random, target);
       if (inPane) {
         model.leading = target;
@@ -272,7 +277,8 @@ TEST_F(LongSessionTest, RandomEventsKeepTheColumnsTheLabelAndThePageInStep) {
       model.lastPage = 0;
       pageChanged = true;
     } else {
-      const std::size_t index = std::uniform_int_distribution<std::size_t>(0, std::size(kFixtures) - 1)(random);
+      const std::size_t index =
+          std::uniform_int_distribution<std::size_t>(0, std::size(kFixtures) - 1)(random);
       what = "drop of " + std::to_string(kFixtures[index].length) + " bytes";
       PostDrop({paths_[index]});
       RunPendingEvents();

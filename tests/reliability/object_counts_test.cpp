@@ -1,13 +1,13 @@
 // The leak counts of the long session can see a leak: each one moves with objects held and comes
 // back when they go.
-#include <windows.h>
+#include "tests/reliability/object_counts.h"
 
 #include <gtest/gtest.h>
+#include <windows.h>
 
 #include <vector>
 
 #include "shell/shell_state.h"
-#include "tests/reliability/object_counts.h"
 
 namespace {
 
@@ -31,9 +31,12 @@ TEST(ObjectCountsTest, EachCountMovesWithHeldObjectsAndComesBack) {
   for (HANDLE event : events) CloseHandle(event);
   const ObjectCounts after = CountObjects();
 
-  EXPECT_GE(held.user, before.user + kHeld) << DescribeCounts(before) << " / " << DescribeCounts(held);
-  EXPECT_GE(held.gdi, before.gdi + kHeld) << DescribeCounts(before) << " / " << DescribeCounts(held);
-  EXPECT_GE(held.kernel, before.kernel + kHeld) << DescribeCounts(before) << " / " << DescribeCounts(held);
+  EXPECT_GE(held.user, before.user + kHeld)
+      << DescribeCounts(before) << " / " << DescribeCounts(held);
+  EXPECT_GE(held.gdi, before.gdi + kHeld)
+      << DescribeCounts(before) << " / " << DescribeCounts(held);
+  EXPECT_GE(held.kernel, before.kernel + kHeld)
+      << DescribeCounts(before) << " / " << DescribeCounts(held);
   EXPECT_LE(after.user, before.user) << DescribeCounts(after);
   EXPECT_LE(after.gdi, before.gdi) << DescribeCounts(after);
   EXPECT_LE(after.kernel, before.kernel) << DescribeCounts(after);

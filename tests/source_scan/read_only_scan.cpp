@@ -81,8 +81,10 @@ std::vector<Token> Tokenize(std::string_view text) {
       static const std::string_view kPrefixes[] = {"L", "u", "U", "u8"};
       static const std::string_view kRawPrefixes[] = {"R", "LR", "uR", "UR", "u8R"};
       const bool quoteFollows = end < text.size() && (text[end] == '"' || text[end] == '\'');
-      if (quoteFollows && std::find(std::begin(kRawPrefixes), std::end(kRawPrefixes), word) !=
-                              std::end(kRawPrefixes) && text[end] == '"') {
+      if (quoteFollows &&
+          std::find(std::begin(kRawPrefixes), std::end(kRawPrefixes), word) !=
+              std::end(kRawPrefixes) &&
+          text[end] == '"') {
         const std::size_t stop = SkipRaw(text, end);
         tokens.push_back({Kind::String, std::string(text.substr(i, stop - i)), line});
         line += CountLines(text, i, stop);
@@ -98,19 +100,22 @@ std::vector<Token> Tokenize(std::string_view text) {
         i = end;
       }
     } else if (std::isdigit(static_cast<unsigned char>(c)) ||
-               (c == '.' && i + 1 < text.size() && std::isdigit(static_cast<unsigned char>(text[i + 1])))) {
+               (c == '.' && i + 1 < text.size() &&
+                std::isdigit(static_cast<unsigned char>(text[i + 1])))) {
       // A number, digit separators (1'000) and exponents included.
       std::size_t end = i + 1;
       while (end < text.size() &&
              (IsIdentifierChar(text[end]) || text[end] == '.' || text[end] == '\'' ||
-              ((text[end] == '+' || text[end] == '-') && std::strchr("eEpP", text[end - 1]) != nullptr))) {
+              ((text[end] == '+' || text[end] == '-') &&
+               std::strchr("eEpP", text[end - 1]) != nullptr))) {
         ++end;
       }
       tokens.push_back({Kind::Number, std::string(text.substr(i, end - i)), line});
       i = end;
     } else if (c == '"' || c == '\'') {
       const std::size_t stop = SkipQuoted(text, i);
-      tokens.push_back({c == '"' ? Kind::String : Kind::Character, std::string(text.substr(i, stop - i)), line});
+      tokens.push_back(
+          {c == '"' ? Kind::String : Kind::Character, std::string(text.substr(i, stop - i)), line});
       i = stop;
     } else if (text.substr(i, 2) == "::" || text.substr(i, 2) == "->") {
       tokens.push_back({Kind::Punctuation, std::string(text.substr(i, 2)), line});
@@ -163,7 +168,8 @@ bool OneOf(const std::string& word, std::initializer_list<std::string_view> word
 
 // An argument made only of the allowed flag names joined by "|" (a leading "::" or a namespace
 // qualification such as "std::" is tolerated), holding at least one of `required`.
-bool FlagsWithin(const std::vector<Token>& argument, std::initializer_list<std::string_view> allowed,
+bool FlagsWithin(const std::vector<Token>& argument,
+                 std::initializer_list<std::string_view> allowed,
                  std::initializer_list<std::string_view> required) {
   bool sawRequired = false;
   bool expectName = true;
@@ -191,13 +197,15 @@ bool PlainStringText(const std::vector<Token>& argument, std::string& text) {
   if (argument.size() != 1 || argument[0].kind != Kind::String) return false;
   const std::string& literal = argument[0].text;
   const std::size_t open = literal.find('"');
-  if (open == std::string::npos || literal.find('R') < open || literal.size() < open + 2) return false;
+  if (open == std::string::npos || literal.find('R') < open || literal.size() < open + 2)
+    return false;
   text = literal.substr(open + 1, literal.size() - open - 2);
   return true;
 }
 
 // Names that write, create, move, delete or resize a file, or ask for access or dispositions that
 // would: none of them has a place in a viewer, wherever it appears (a macro included).
+// clang-format off
 bool IsForbiddenName(const std::string& name) {
   return OneOf(name, {
       // Win32 calls that change files or directories.
@@ -231,6 +239,7 @@ bool IsForbiddenName(const std::string& name) {
       "create_directory_symlink", "permissions",
   });
 }
+// clang-format on
 
 class Scanner {
  public:
@@ -253,9 +262,7 @@ class Scanner {
   }
 
  private:
-  bool IsCall(std::size_t i) const {
-    return i + 1 < tokens_.size() && tokens_[i + 1].text == "(";
-  }
+  bool IsCall(std::size_t i) const { return i + 1 < tokens_.size() && tokens_[i + 1].text == "("; }
   // Member calls (file.write, stream->open) are the business of their class, not of the OS.
   bool IsMemberAccess(std::size_t i) const {
     return i > 0 && (tokens_[i - 1].text == "." || tokens_[i - 1].text == "->");
@@ -284,13 +291,14 @@ class Scanner {
                      "CreateFileTransactedW", "CreateFile2", "ReOpenFile"})) {
       ++result_.counts.createFileCalls;
       CheckCreateFile(name, arguments);
-    } else if (!IsMemberAccess(i) &&
-               OneOf(word, {"open", "open64", "openat", "openat64", "_open", "_sopen", "_sopen_s"})) {
+    } else if (!IsMemberAccess(i) && OneOf(word, {"open", "open64", "openat", "openat64", "_open",
+                                                  "_sopen", "_sopen_s"})) {
       ++result_.counts.posixOpenCalls;
       CheckPosixOpen(name, arguments);
     } else if (!IsMemberAccess(i) &&
-               OneOf(word, {"fopen", "fopen64", "fopen_s", "_wfopen", "_wfopen_s", "freopen",
-                            "freopen64", "_fsopen", "_wfsopen", "fdopen", "_fdopen", "popen", "_popen"})) {
+               OneOf(word,
+                     {"fopen", "fopen64", "fopen_s", "_wfopen", "_wfopen_s", "freopen", "freopen64",
+                      "_fsopen", "_wfsopen", "fdopen", "_fdopen", "popen", "_popen"})) {
       ++result_.counts.fopenCalls;
       CheckFopen(name, arguments);
     } else if (!IsMemberAccess(i) && OneOf(word, {"write", "_write"})) {
@@ -308,14 +316,16 @@ class Scanner {
     const bool reopen = name.text == "ReOpenFile";
     const std::size_t needed = reopen ? 4 : second ? 4 : 7;
     if (arguments.size() < needed) {
-      Report(name, name.text + " with " + std::to_string(arguments.size()) + " arguments cannot be checked");
+      Report(name, name.text + " with " + std::to_string(arguments.size()) +
+                       " arguments cannot be checked");
       return;
     }
     if (!FlagsWithin(arguments[1],
                      {"GENERIC_READ", "FILE_GENERIC_READ", "FILE_READ_DATA", "FILE_READ_ATTRIBUTES",
                       "FILE_READ_EA", "READ_CONTROL", "SYNCHRONIZE"},
                      {"GENERIC_READ", "FILE_GENERIC_READ", "FILE_READ_DATA"})) {
-      Report(name, name.text + " asks for access '" + Spelled(arguments[1]) + "', not read access only");
+      Report(name,
+             name.text + " asks for access '" + Spelled(arguments[1]) + "', not read access only");
     }
     if (!FlagsWithin(arguments[2], {"FILE_SHARE_READ"}, {"FILE_SHARE_READ"})) {
       Report(name, name.text + " shares '" + Spelled(arguments[2]) +
@@ -324,21 +334,26 @@ class Scanner {
     if (reopen) return;
     const std::vector<Token>& disposition = arguments[second ? 3 : 4];
     if (!FlagsWithin(disposition, {"OPEN_EXISTING"}, {"OPEN_EXISTING"})) {
-      Report(name, name.text + " with disposition '" + Spelled(disposition) + "', not OPEN_EXISTING");
+      Report(name,
+             name.text + " with disposition '" + Spelled(disposition) + "', not OPEN_EXISTING");
     }
   }
 
   void CheckPosixOpen(const Token& name, const std::vector<std::vector<Token>>& arguments) {
-    const std::size_t flagsAt = name.text.starts_with("openat") ? 2 : name.text.starts_with("_sopen_s") ? 2 : 1;
+    const std::size_t flagsAt = name.text.starts_with("openat")     ? 2
+                                : name.text.starts_with("_sopen_s") ? 2
+                                                                    : 1;
     if (arguments.size() <= flagsAt) {
-      Report(name, name.text + " with " + std::to_string(arguments.size()) + " arguments cannot be checked");
+      Report(name, name.text + " with " + std::to_string(arguments.size()) +
+                       " arguments cannot be checked");
       return;
     }
     if (!FlagsWithin(arguments[flagsAt],
                      {"O_RDONLY", "_O_RDONLY", "O_NONBLOCK", "O_NOCTTY", "O_CLOEXEC", "O_NOFOLLOW",
                       "O_LARGEFILE", "O_BINARY", "_O_BINARY", "O_NOATIME"},
                      {"O_RDONLY", "_O_RDONLY"})) {
-      Report(name, name.text + " with flags '" + Spelled(arguments[flagsAt]) + "', not O_RDONLY only");
+      Report(name,
+             name.text + " with flags '" + Spelled(arguments[flagsAt]) + "', not O_RDONLY only");
     }
   }
 
@@ -355,8 +370,8 @@ class Scanner {
                        "' that is not a plain string literal");
       return;
     }
-    const bool readOnly = !mode.empty() && mode[0] == 'r' &&
-                          mode.find_first_not_of("rbt") == std::string::npos;
+    const bool readOnly =
+        !mode.empty() && mode[0] == 'r' && mode.find_first_not_of("rbt") == std::string::npos;
     if (!readOnly) Report(name, name.text + " with mode \"" + mode + "\", not a read mode");
   }
 
@@ -367,7 +382,8 @@ class Scanner {
 
 bool IsSourceFile(const std::filesystem::path& path) {
   const std::string extension = path.extension().string();
-  return OneOf(extension, {".c", ".cc", ".cpp", ".cxx", ".h", ".hh", ".hpp", ".hxx", ".inl", ".ipp"});
+  return OneOf(extension,
+               {".c", ".cc", ".cpp", ".cxx", ".h", ".hh", ".hpp", ".hxx", ".inl", ".ipp"});
 }
 
 }  // namespace

@@ -25,7 +25,8 @@ ScanResult Scan(const std::string& snippet) {
 TEST(ReadOnlyScanTest, PassesReadOnlyOpensAndWhatOnlyLooksLikeAWrite) {
   const char* const cases[] = {
       // The product's own opens, as they stand.
-      ("HANDLE opened = CreateFileA(path.c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING,\n"
+      ("HANDLE opened = CreateFileA(path.c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr, "
+       "OPEN_EXISTING,\n"
        "                            FILE_ATTRIBUTE_NORMAL, nullptr);"),
       "FileHandle file(open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));",
       "FILE* f = std::fopen(name, \"rb\");",
@@ -51,16 +52,19 @@ TEST(ReadOnlyScanTest, PassesReadOnlyOpensAndWhatOnlyLooksLikeAWrite) {
 TEST(ReadOnlyScanTest, CatchesEveryWayToWriteCreateOrDeleteAFile) {
   const char* const cases[] = {
       // CreateFileA that asks for more than reading an existing file.
-      "CreateFileA(p, GENERIC_READ | GENERIC_WRITE, FILE_SHARE_READ, nullptr, OPEN_EXISTING, 0, nullptr);",
+      "CreateFileA(p, GENERIC_READ | GENERIC_WRITE, FILE_SHARE_READ, nullptr, OPEN_EXISTING, 0, "
+      "nullptr);",
       "CreateFileA(p, access, FILE_SHARE_READ, nullptr, OPEN_EXISTING, 0, nullptr);",
       "CreateFileA(p, 0xC0000000, FILE_SHARE_READ, nullptr, OPEN_EXISTING, 0, nullptr);",
-      "CreateFileA(p, GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr, OPEN_EXISTING, 0, 0);",
+      "CreateFileA(p, GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr, OPEN_EXISTING, 0, "
+      "0);",
       "CreateFileA(p, GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_ALWAYS, 0, nullptr);",
       "CreateFileA(p, GENERIC_READ, FILE_SHARE_READ, nullptr, 4, 0, nullptr);",
       "CreateFileW(p, GENERIC_READ, FILE_SHARE_READ, nullptr, CREATE_NEW, 0, nullptr);",
       "CreateFile2(p, GENERIC_READ, FILE_SHARE_READ, CREATE_ALWAYS, nullptr);",
       "CreateFileA(p, GENERIC_READ);",
-      "#define ACCESS GENERIC_WRITE\nHANDLE h = CreateFileA(p, ACCESS, FILE_SHARE_READ, 0, OPEN_EXISTING, 0, 0);",
+      "#define ACCESS GENERIC_WRITE\nHANDLE h = CreateFileA(p, ACCESS, FILE_SHARE_READ, 0, "
+      "OPEN_EXISTING, 0, 0);",
       // POSIX opens with more than O_RDONLY.
       "int fd = open(p, O_RDWR);",
       "int fd = ::open(p, O_RDONLY | O_CREAT, 0644);",
