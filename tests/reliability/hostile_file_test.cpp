@@ -181,6 +181,12 @@ const HostileCase kCases[] = {
      nullptr},
     {"NUL", Outcome::NotAFile, [](ScratchDirectory&) { return Named("NUL"); }, nullptr, nullptr},
     {"CON", Outcome::NotAFile, [](ScratchDirectory&) { return Named("CON"); }, nullptr, nullptr},
+    // A serial port or the console's input would wait for a line that never comes.
+    {"COM1", Outcome::NotAFile, [](ScratchDirectory&) { return Named("COM1"); }, nullptr, nullptr},
+    {"CONIN$", Outcome::NotAFile, [](ScratchDirectory&) { return Named("CONIN$"); }, nullptr,
+     nullptr},
+    {"AUX with a trailing dot and space", Outcome::NotAFile,
+     [](ScratchDirectory&) { return Named("aux. "); }, nullptr, nullptr},
     {"NUL in the device namespace", Outcome::NotAFile,
      [](ScratchDirectory&) { return Named("\\\\.\\NUL"); }, nullptr, nullptr},
     {"a device name with an extension in a directory", Outcome::NotAFile,
