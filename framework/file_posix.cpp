@@ -18,10 +18,8 @@ void CloseNativeFile(NativeFile file) { close(static_cast<int>(file)); }
 
 FileHandle OpenFileForReading(const std::string& path) {
   if (path.empty()) return FileHandle();
-  // Look before opening: opening a FIFO for reading waits for a writer.
-  struct stat before {};
-  if (stat(path.c_str(), &before) != 0 || !S_ISREG(before.st_mode)) return FileHandle();
-  // O_NONBLOCK covers a path swapped for a FIFO between stat and open; fstat then rejects it.
+  // Without O_NONBLOCK, opening a FIFO for reading would wait for a writer; fstat then rejects
+  // everything that is not a regular file. One open and one fstat a page, no stat before.
   FileHandle file(open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
   if (!file) return FileHandle();
   struct stat opened {};
