@@ -108,9 +108,13 @@ ScratchDirectory::ScratchDirectory() {
   char temp[MAX_PATH] = {};
   GetTempPathA(MAX_PATH, temp);
   static int counter = 0;
-  path_ = std::string(temp) + "orvane-reliability-" + std::to_string(GetCurrentProcessId()) + "-" +
-          std::to_string(counter++);
-  CreateDirectoryW(Extended(path_).c_str(), nullptr);
+  // A directory that a crashed run left under a reused process id is passed over: its files
+  // are not this run's.
+  do {
+    path_ = std::string(temp) + "orvane-reliability-" + std::to_string(GetCurrentProcessId()) +
+            "-" + std::to_string(counter++);
+  } while (!CreateDirectoryW(Extended(path_).c_str(), nullptr) &&
+           GetLastError() == ERROR_ALREADY_EXISTS);
   madeDirectories_.push_back(Extended(path_));
 }
 
