@@ -2,10 +2,10 @@
 #include "bench/win32_measure.h"
 
 #include <psapi.h>
-#include <winternl.h>
 
 #include <cstdio>
-#include <cstring>
+
+#include "tests/reliability/object_counts.h"
 
 std::int64_t TicksNow() {
   LARGE_INTEGER now;
@@ -30,66 +30,12 @@ MemoryFigures ProcessMemory() {
   return figures;
 }
 
-namespace {
-
-// One entry of the GDI handle table that the PEB points at (GdiSharedHandleTable, offset 0x94 in
-// a 32-bit PEB), as Wine lays it out: 64-bit object and user pointers around the owner, the
-// unique part of the handle, and the type, which is 0 for a free entry.
-struct GdiTableEntry {
-  std::uint64_t object;
-  std::uint32_t owner;
-  std::uint16_t unique;
-  std::uint8_t type;
-  std::uint8_t flags;
-  std::uint64_t userPointer;
-};
-static_assert(sizeof(GdiTableEntry) == 24);
-constexpr int kGdiTableEntries = 0x10000;
-constexpr std::size_t kPebGdiTableOffset = 0x94;
-
-const GdiTableEntry* GdiTable() {
-  PROCESS_BASIC_INFORMATION basic{};
-  if (NtQueryInformationProcess(GetCurrentProcess(), ProcessBasicInformation, &basic, sizeof(basic),
-                                nullptr) != 0 ||
-      basic.PebBaseAddress == nullptr) {
-    return nullptr;
-  }
-  const auto* peb = reinterpret_cast<const unsigned char*>(basic.PebBaseAddress);
-  const GdiTableEntry* table = nullptr;
-  std::memcpy(&table, peb + kPebGdiTableOffset, sizeof(table));
-  return table;
-}
-
-int CountGdiTableEntries() {
-  const GdiTableEntry* table = GdiTable();
-  if (table == nullptr) return -1;
-  int used = 0;
-  for (int i = 0; i < kGdiTableEntries; ++i) {
-    if (table[i].type != 0) ++used;
-  }
-  return used;
-}
-
-BOOL CALLBACK CountChild(HWND, LPARAM count) {
-  ++*reinterpret_cast<int*>(count);
-  return TRUE;
-}
-
-BOOL CALLBACK CountTopLevel(HWND window, LPARAM count) {
-  ++*reinterpret_cast<int*>(count);
-  EnumChildWindows(window, CountChild, count);
-  return TRUE;
-}
-
-}  // namespace
-
 GuiObjects ProcessGuiObjects() {
   GuiObjects objects;
   objects.user = GetGuiResources(GetCurrentProcess(), GR_USEROBJECTS);
   objects.gdi = GetGuiResources(GetCurrentProcess(), GR_GDIOBJECTS);
-  objects.gdiTableEntries = CountGdiTableEntries();
-  EnumThreadWindows(GetCurrentThreadId(), CountTopLevel,
-                    reinterpret_cast<LPARAM>(&objects.windows));
+  objects.gdiTableEntries = GdiHandleTableEntries();
+  objects.windows = ThreadWindowCount();
   return objects;
 }
 
@@ -103,13 +49,13 @@ void DispatchPendingMessages() {
 
 bool GdiTableCountWorks() {
   constexpr int kBrushes = 16;
-  const int before = CountGdiTableEntries();
+  const int before = GdiHandleTableEntries();
   if (before < 0) return false;
   HBRUSH brushes[kBrushes];
   for (HBRUSH& brush : brushes) brush = CreateSolidBrush(RGB(1, 2, 3));
-  const int withBrushes = CountGdiTableEntries();
+  const int withBrushes = GdiHandleTableEntries();
   for (HBRUSH brush : brushes) DeleteObject(brush);
-  const int after = CountGdiTableEntries();
+  const int after = GdiHandleTableEntries();
   return withBrushes == before + kBrushes && after == before;
 }
 

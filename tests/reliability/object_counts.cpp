@@ -1,6 +1,7 @@
 // Counting USER, GDI and kernel objects, with stand-ins where the system's own counts are stubs.
 #include "tests/reliability/object_counts.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <cstdio>
 #include <cstring>
@@ -18,12 +19,6 @@ BOOL CALLBACK CountTopLevel(HWND window, LPARAM counter) {
   return TRUE;
 }
 
-DWORD ThreadWindows() {
-  DWORD count = 0;
-  EnumThreadWindows(GetCurrentThreadId(), CountTopLevel, reinterpret_cast<LPARAM>(&count));
-  return count;
-}
-
 // One entry of the GDI handle table as the PEB shares it with the process: the kernel object's
 // address (64 bits on every architecture), the owner, the reuse count, then the object's type,
 // which is 0 for a free entry.
@@ -38,7 +33,7 @@ struct GdiHandleEntry {
 static_assert(sizeof(GdiHandleEntry) == 24);
 constexpr DWORD kGdiHandleCount = 0x10000;
 
-DWORD LiveGdiEntries() {
+const GdiHandleEntry* GdiHandleTable() {
   // GdiSharedHandleTable: the PEB field after the process heaps' block, offset 0x94 in a 32-bit
   // process; mingw's PEB leaves it among its reserved fields.
   const unsigned char* peb = nullptr;
@@ -46,14 +41,10 @@ DWORD LiveGdiEntries() {
   // The thread's TEB holds the PEB's address at fs:[0x30].
   asm("movl %%fs:0x30, %0" : "=r"(peb));
 #endif
-  if (peb == nullptr) return 0;
-  const void* table = nullptr;
+  if (peb == nullptr) return nullptr;
+  const GdiHandleEntry* table = nullptr;
   std::memcpy(&table, peb + 0x94, sizeof(table));
-  if (table == nullptr) return 0;
-  const auto* entries = static_cast<const GdiHandleEntry*>(table);
-  DWORD live = 0;
-  for (DWORD i = 0; i < kGdiHandleCount; ++i) live += entries[i].type != 0 ? 1 : 0;
-  return live;
+  return table;
 }
 
 DWORD LowestFreeHandleSlot() {
@@ -66,12 +57,26 @@ DWORD LowestFreeHandleSlot() {
 
 }  // namespace
 
+int ThreadWindowCount() {
+  DWORD count = 0;
+  EnumThreadWindows(GetCurrentThreadId(), CountTopLevel, reinterpret_cast<LPARAM>(&count));
+  return static_cast<int>(count);
+}
+
+int GdiHandleTableEntries() {
+  const GdiHandleEntry* entries = GdiHandleTable();
+  if (entries == nullptr) return -1;
+  int live = 0;
+  for (DWORD i = 0; i < kGdiHandleCount; ++i) live += entries[i].type != 0 ? 1 : 0;
+  return live;
+}
+
 ObjectCounts CountObjects() {
   ObjectCounts counts;
   counts.user = GetGuiResources(GetCurrentProcess(), GR_USEROBJECTS);
-  if (counts.user == 0) counts.user = ThreadWindows();
+  if (counts.user == 0) counts.user = static_cast<DWORD>(ThreadWindowCount());
   counts.gdi = GetGuiResources(GetCurrentProcess(), GR_GDIOBJECTS);
-  if (counts.gdi == 0) counts.gdi = LiveGdiEntries();
+  if (counts.gdi == 0) counts.gdi = static_cast<DWORD>(std::max(GdiHandleTableEntries(), 0));
   if (!GetProcessHandleCount(GetCurrentProcess(), &counts.kernel) || counts.kernel == 0) {
     counts.kernel = LowestFreeHandleSlot();
   }
