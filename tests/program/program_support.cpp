@@ -57,26 +57,6 @@ void FocusAndTrack(HWND control) {
   RunIgnoredEvent();
 }
 
-std::string WindowText(HWND window) {
-  const LRESULT length = SendMessageA(window, WM_GETTEXTLENGTH, 0, 0);
-  std::string text(static_cast<std::size_t>(length) + 1, '\0');
-  const LRESULT copied =
-      SendMessageA(window, WM_GETTEXT, text.size(), reinterpret_cast<LPARAM>(text.data()));
-  text.resize(static_cast<std::size_t>(copied));
-  return text;
-}
-
-std::vector<std::string> ListRows(HWND list) {
-  std::vector<std::string> rows;
-  const LRESULT count = SendMessageA(list, LB_GETCOUNT, 0, 0);
-  for (LRESULT row = 0; row < count; ++row) {
-    char text[64] = {};
-    SendMessageA(list, LB_GETTEXT, static_cast<WPARAM>(row), reinterpret_cast<LPARAM>(text));
-    rows.emplace_back(text);
-  }
-  return rows;
-}
-
 std::string PaneSelectionText(HWND pane) {
   DWORD start = 0;
   DWORD end = 0;

@@ -5,6 +5,9 @@
 #include <string>
 #include <vector>
 
+// WindowText and ListRows, shared with the window tests.
+#include "tests/gui/gui_support.h"
+
 // The in-process tests' means: the program started once as orvane.exe starts it (without the
 // loop), events fed through the framework's queue into HandleEvent as MainLoop feeds them, real
 // files, real drops, the real clipboard, and the system's dialogs answered from a timer.
@@ -25,8 +28,6 @@ void RunIgnoredEvent();
 // Gives `control` the keyboard focus, then lets one ignored event note it.
 void FocusAndTrack(HWND control);
 
-std::string WindowText(HWND window);
-std::vector<std::string> ListRows(HWND list);
 std::string PaneSelectionText(HWND pane);  // "start end"
 
 std::string ClipboardText();
