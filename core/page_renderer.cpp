@@ -252,7 +252,10 @@ struct PageExtent {
   bool fileContinues = false;
 };
 
-PageExtent ExtentOfPage(std::int64_t currentPage, std::int64_t fileLength) {
+// The page ends where the length taken at opening says or where the read stopped, whichever
+// comes first: a file that has become shorter shows only the bytes it still has, one that has
+// grown never more than its old length.
+PageExtent ExtentOfPage(std::int64_t currentPage, std::int64_t fileLength, std::int32_t delivered) {
   PageExtent extent;
   // A page at or past the end of the file, a negative page included, holds no byte of it.
   if (currentPage < 0 || fileLength <= 0 || currentPage > fileLength / PAGE_SIZE) return extent;
@@ -260,6 +263,11 @@ PageExtent ExtentOfPage(std::int64_t currentPage, std::int64_t fileLength) {
   const std::uint64_t remaining = static_cast<std::uint64_t>(fileLength) - extent.base;
   extent.byteCount = remaining >= PAGE_SIZE ? PAGE_SIZE : static_cast<int>(remaining);
   extent.fileContinues = remaining > PAGE_SIZE;
+  const int read = std::clamp<std::int32_t>(delivered, 0, PAGE_SIZE);
+  if (read < extent.byteCount) {
+    extent.byteCount = read;
+    extent.fileContinues = false;
+  }
   return extent;
 }
 
@@ -267,7 +275,7 @@ PageExtent ExtentOfPage(std::int64_t currentPage, std::int64_t fileLength) {
 
 PageDocument RenderPage(const PageBuffer& buffer, std::int64_t currentPage, std::int64_t fileLength,
                         const ColorRef (&paneColors)[2]) {
-  const PageExtent extent = ExtentOfPage(currentPage, fileLength);
+  const PageExtent extent = ExtentOfPage(currentPage, fileLength, buffer.delivered);
   const int lineCount = (extent.byteCount + BYTES_PER_LINE - 1) / BYTES_PER_LINE;
   // The line that holds the file's last byte has no line end; with the file going on, none is last.
   const int lineEndCount = extent.fileContinues ? LINES_PER_PAGE : std::max(lineCount - 1, 0);

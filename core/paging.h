@@ -7,9 +7,12 @@
 
 #include "core/viewer_state.h"
 
-// One page of the file; bytes past what the read delivered stay 0.
+// One page of the file and how many of its bytes the read delivered; the bytes past those stay 0.
+// A file that has become shorter since it was opened delivers fewer than its old length promises,
+// and only the delivered bytes are its content. A buffer filled by hand holds a whole page.
 struct PageBuffer {
   std::array<std::uint8_t, PAGE_SIZE> bytes{};
+  std::int32_t delivered = PAGE_SIZE;
 };
 
 // Number of the last page for a file of `length` bytes: below 2^31 bytes, length / 448 rounded to
@@ -21,6 +24,9 @@ bool OpenDocument(ViewerState& state, const std::string& path);
 void StepPage(ViewerState& state, std::int64_t delta);
 // Opens loadedPath anew, reads page currentPage and closes it; nullopt when it cannot be opened.
 std::optional<PageBuffer> ReadPage(const ViewerState& state);
+// StepPage and ReadPage as one page step: when the stepped page cannot be read, currentPage goes
+// back to the page it stepped from, which is the one still on screen.
+std::optional<PageBuffer> StepAndReadPage(ViewerState& state, std::int64_t delta);
 void ResetDocument(ViewerState& state);
 
 // The text of `path` up to and including its last '\' or '/'; "" when it has neither.

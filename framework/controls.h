@@ -28,3 +28,11 @@ inline LRESULT SetListState(HWND list, int row) {
 inline void ClearListItems(HWND list) { SendMessageA(list, LB_RESETCONTENT, 0, 0); }
 
 inline void SetControlText(HWND control, const char* text) { SetWindowTextA(control, text); }
+
+// The width in pixels of `text` drawn on one line in `control`'s own font, tabs expanded to the
+// default stops as a static text control expands them (DrawText with DT_CALCRECT); -1 when it
+// cannot be measured.
+int DrawnTextWidth(HWND control, const char* text);
+
+// Moves and sizes a control, in the client coordinates of its parent, unless it is there already.
+void PlaceControl(HWND control, const RECT& place);

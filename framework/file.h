@@ -19,11 +19,12 @@ using FileHandle = UniqueHandle<NativeFile, -1, CloseNativeFile>;
 FileHandle OpenFileForReading(const std::string& path);
 // The 64-bit length of an open file; -1 when it cannot be taken.
 std::int64_t FileLength(const FileHandle& file);
-// Moves to an absolute offset; an offset at or past the end is allowed.
-bool SeekFile(const FileHandle& file, std::int64_t offset);
-// Reads up to `count` bytes to the start of `destination`; returns how many arrived (0 at or past
-// the end, or on an error). The rest of `destination` is left as it was.
-std::int64_t ReadFromFile(const FileHandle& file, void* destination, std::int64_t count);
+// Reads up to `count` bytes from the absolute `offset` to the start of `destination` in one
+// positioned read (no seek of its own); returns how many arrived: fewer on the part that holds the
+// end of the file, 0 at or past the end, for a negative offset, or on an error. The rest of
+// `destination` is left as it was.
+std::int64_t ReadFileAt(const FileHandle& file, std::int64_t offset, void* destination,
+                        std::int64_t count);
 
 // The size of a regular file (0 or more), -2 for a directory (a drive root included), -1 for an
 // empty path, a path that names nothing, and anything that is not a regular disk file.

@@ -33,19 +33,16 @@ std::int64_t FileLength(const FileHandle& file) {
   return static_cast<std::int64_t>(info.st_size);
 }
 
-bool SeekFile(const FileHandle& file, std::int64_t offset) {
-  if (!file || offset < 0) return false;
-  return lseek(Descriptor(file), static_cast<off_t>(offset), SEEK_SET) != static_cast<off_t>(-1);
-}
-
-std::int64_t ReadFromFile(const FileHandle& file, void* destination, std::int64_t count) {
-  if (!file || count <= 0) return 0;
+std::int64_t ReadFileAt(const FileHandle& file, std::int64_t offset, void* destination,
+                        std::int64_t count) {
+  if (!file || offset < 0 || count <= 0) return 0;
   auto* out = static_cast<char*>(destination);
   std::int64_t delivered = 0;
   while (delivered < count) {
     std::int64_t wanted = count - delivered;
     if (wanted > SSIZE_MAX) wanted = SSIZE_MAX;
-    ssize_t got = read(Descriptor(file), out + delivered, static_cast<size_t>(wanted));
+    const ssize_t got = pread(Descriptor(file), out + delivered, static_cast<size_t>(wanted),
+                              static_cast<off_t>(offset + delivered));
     if (got < 0 && errno == EINTR) continue;
     if (got <= 0) break;
     delivered += got;

@@ -1,66 +1,19 @@
 // The file layer on Win32: ANSI calls, read access only, others may read but not write.
 #include <windows.h>
 
-#include <cctype>
-#include <cstring>
-
+#include "framework/device_names.h"
 #include "framework/file.h"
 
 namespace {
 
 HANDLE Native(const FileHandle& file) { return reinterpret_cast<HANDLE>(file.Get()); }
 
-bool IsSeparator(char c) { return c == '\\' || c == '/'; }
-
-bool EqualsIgnoringCase(const std::string& text, const char* word) {
-  if (text.size() != std::strlen(word)) return false;
-  for (std::size_t i = 0; i < text.size(); ++i) {
-    if (std::toupper(static_cast<unsigned char>(text[i])) != word[i]) return false;
-  }
-  return true;
-}
-
-// The DOS device names stay devices in every directory and with any extension ("C:\x\nul.txt"),
-// and Win32 drops trailing dots and spaces before it compares.
-bool IsDosDeviceName(const std::string& path) {
-  std::size_t begin = 0;
-  for (std::size_t i = 0; i < path.size(); ++i) {
-    if (IsSeparator(path[i]) || (i == 1 && path[i] == ':')) begin = i + 1;
-  }
-  std::string name = path.substr(begin);
-  std::size_t cut = name.find_first_of(".:");
-  if (cut != std::string::npos) name.resize(cut);
-  while (!name.empty() && name.back() == ' ') name.pop_back();
-  static const char* const kFixedNames[] = {"CON", "PRN", "AUX", "NUL", "CONIN$", "CONOUT$"};
-  for (const char* fixed : kFixedNames) {
-    if (EqualsIgnoringCase(name, fixed)) return true;
-  }
-  if (name.size() == 4 && name[3] >= '1' && name[3] <= '9') {
-    std::string stem = name.substr(0, 3);
-    if (EqualsIgnoringCase(stem, "COM") || EqualsIgnoringCase(stem, "LPT")) return true;
-  }
-  return false;
-}
-
-// "\\.\" names devices and pipes, "\\?\" hands the name to the object manager unparsed; either can
-// reach something that is not a disk file, and opening a pipe to look at it connects to it.
-bool IsDeviceNamespace(const std::string& path) {
-  if (path.size() < 4 || !IsSeparator(path[0]) || !IsSeparator(path[3])) return false;
-  // "\??\" is the object manager's own prefix, which Win32 passes through as it stands.
-  const bool objectManager = path[1] == '?' && path[2] == '?';
-  return objectManager || (IsSeparator(path[1]) && (path[2] == '.' || path[2] == '?'));
-}
-
-bool NamesDevice(const std::string& path) {
-  return IsDeviceNamespace(path) || IsDosDeviceName(path);
-}
-
 }  // namespace
 
 void CloseNativeFile(NativeFile file) { CloseHandle(reinterpret_cast<HANDLE>(file)); }
 
 FileHandle OpenFileForReading(const std::string& path) {
-  if (path.empty() || NamesDevice(path)) return FileHandle();
+  if (path.empty() || NamesDeviceOrPipe(path)) return FileHandle();
   WIN32_FILE_ATTRIBUTE_DATA attributes;
   if (!GetFileAttributesExA(path.c_str(), GetFileExInfoStandard, &attributes)) return FileHandle();
   if (attributes.dwFileAttributes & (FILE_ATTRIBUTE_DIRECTORY | FILE_ATTRIBUTE_DEVICE)) {
@@ -81,24 +34,25 @@ std::int64_t FileLength(const FileHandle& file) {
   return size.QuadPart;
 }
 
-bool SeekFile(const FileHandle& file, std::int64_t offset) {
-  if (!file || offset < 0) return false;
-  LONG high = static_cast<LONG>(static_cast<std::uint64_t>(offset) >> 32);
-  DWORD low =
-      SetFilePointer(Native(file), static_cast<LONG>(offset & 0xFFFFFFFF), &high, FILE_BEGIN);
-  // A low half of all ones is also a valid position; only the error code tells them apart.
-  return low != INVALID_SET_FILE_POINTER || GetLastError() == NO_ERROR;
-}
-
-std::int64_t ReadFromFile(const FileHandle& file, void* destination, std::int64_t count) {
-  if (!file || count <= 0) return 0;
+std::int64_t ReadFileAt(const FileHandle& file, std::int64_t offset, void* destination,
+                        std::int64_t count) {
+  if (!file || offset < 0 || count <= 0) return 0;
   auto* out = static_cast<char*>(destination);
   std::int64_t delivered = 0;
   while (delivered < count) {
     std::int64_t wanted = count - delivered;
     if (wanted > 0x40000000) wanted = 0x40000000;
+    // On a handle opened without FILE_FLAG_OVERLAPPED the offset in OVERLAPPED positions this one
+    // read and the call still completes before it returns: no SetFilePointer beside it. At or
+    // past the end it fails with ERROR_HANDLE_EOF, which is the end of what there is to read.
+    const auto at = static_cast<std::uint64_t>(offset + delivered);
+    OVERLAPPED position{};
+    position.Offset = static_cast<DWORD>(at & 0xFFFFFFFF);
+    position.OffsetHigh = static_cast<DWORD>(at >> 32);
     DWORD got = 0;
-    if (!ReadFile(Native(file), out + delivered, static_cast<DWORD>(wanted), &got, nullptr)) break;
+    if (!ReadFile(Native(file), out + delivered, static_cast<DWORD>(wanted), &got, &position)) {
+      break;
+    }
     if (got == 0) break;
     delivered += got;
   }
@@ -106,7 +60,7 @@ std::int64_t ReadFromFile(const FileHandle& file, void* destination, std::int64_
 }
 
 std::int64_t QueryFileSize(const std::string& path) {
-  if (path.empty() || NamesDevice(path)) return -1;
+  if (path.empty() || NamesDeviceOrPipe(path)) return -1;
   WIN32_FILE_ATTRIBUTE_DATA attributes;
   if (!GetFileAttributesExA(path.c_str(), GetFileExInfoStandard, &attributes)) return -1;
   if (attributes.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) return -2;

@@ -15,3 +15,6 @@ inline bool DisableButton(HWND toolbar, int commandId) {
 }
 // A separator of the control's default width.
 bool AddSeparator(HWND toolbar);
+// The right edge of the toolbar's last item (button or separator), in the client coordinates of
+// its parent; -1 when it has no item.
+int RightEdgeOfLastItem(HWND toolbar);

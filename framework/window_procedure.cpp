@@ -9,6 +9,7 @@
 #include "framework/event_queue.h"
 #include "framework/events.h"
 #include "framework/framework_objects.h"
+#include "framework/system_callback.h"
 #include "framework/tab_keys.h"
 
 namespace {
@@ -53,9 +54,7 @@ void OnSize(HWND window) {
   }
 }
 
-}  // namespace
-
-LRESULT CALLBACK FrameworkWindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+LRESULT HandleWindowMessage(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
   switch (message) {
     case WM_COMMAND:
       OnCommand(window, LOWORD(wParam), HIWORD(wParam), reinterpret_cast<HWND>(lParam));
@@ -74,4 +73,11 @@ LRESULT CALLBACK FrameworkWindowProc(HWND window, UINT message, WPARAM wParam, L
       break;
   }
   return DefWindowProcA(window, message, wParam, lParam);
+}
+
+}  // namespace
+
+LRESULT CALLBACK FrameworkWindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+  return ContainExceptions<LRESULT>(
+      0, [&] { return HandleWindowMessage(window, message, wParam, lParam); });
 }

@@ -10,6 +10,7 @@
 #include "framework/status_bar.h"
 #include "framework/window.h"
 #include "shell/main_toolbar.h"
+#include "shell/position_label.h"
 #include "shell/shell_state.h"
 
 namespace {
@@ -70,8 +71,10 @@ void CreateMainWindow() {
   OffsetList = MakeListControl(MainWindow, 5, 30, 75, 430, LBS_NOTIFY, kOffsetListId);
   HexPane = MakePane(82, 395);
   CharPane = MakePane(480, 155);
-  PositionLabel =
-      MakeTextControl(MainWindow, 400, 13, 230, 14, "Page: 0/0\tPosition: 0", kPositionLabelId);
+  constexpr RECT label = POSITION_LABEL_PLACE;
+  PositionLabel = MakeTextControl(MainWindow, label.left, label.top, label.right - label.left,
+                                  label.bottom - label.top, "Page: 0/0\tPosition: 0",
+                                  kPositionLabelId);
   // A null font (no screen DC, or no font) leaves the list drawing in the system font.
   OffsetListFont = LoadFont("Fixedsys", 8);
   SetControlFont(OffsetList, OffsetListFont);

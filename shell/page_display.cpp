@@ -3,11 +3,11 @@
 
 #include <algorithm>
 #include <cstring>
-#include <new>
 
 #include "core/page_renderer.h"
 #include "core/paging.h"
 #include "framework/controls.h"
+#include "framework/system_callback.h"
 #include "framework/unique_handle.h"
 #include "shell/shell_state.h"
 
@@ -54,14 +54,17 @@ void ClearPanes() {
 
 DWORD CALLBACK RtfReadCallback(DWORD_PTR /*dwCookie*/, LPBYTE buffer, LONG wanted,
                                LONG* delivered) {
-  LONG count = 0;
-  if (streamCursor != nullptr && streamCursor < streamEnd && wanted > 0) {
-    count = static_cast<LONG>(std::min<std::ptrdiff_t>(wanted, streamEnd - streamCursor));
-    std::memcpy(buffer, streamCursor, static_cast<std::size_t>(count));
-    streamCursor += count;
-  }
-  if (delivered != nullptr) *delivered = count;
-  return 0;
+  // A nonzero result ends the transfer, should the hand-over ever fail.
+  return ContainExceptions<DWORD>(1, [&] {
+    LONG count = 0;
+    if (streamCursor != nullptr && streamCursor < streamEnd && wanted > 0) {
+      count = static_cast<LONG>(std::min<std::ptrdiff_t>(wanted, streamEnd - streamCursor));
+      std::memcpy(buffer, streamCursor, static_cast<std::size_t>(count));
+      streamCursor += count;
+    }
+    if (delivered != nullptr) *delivered = count;
+    return DWORD{0};
+  });
 }
 
 void StreamRtf(HWND pane, const std::string& rtf) {
@@ -84,28 +87,25 @@ void StreamRtf(HWND pane, const std::string& rtf) {
 }
 
 int ShowPage(std::int32_t delta) {
-  StepPage(viewerState, delta);
-  try {
-    std::optional<PageBuffer> page = ReadPage(viewerState);
-    if (!page) return 0;
-    const PageDocument document =
-        RenderPage(*page, viewerState.currentPage, viewerState.fileLength, viewerState.paneColors);
-    DrawingHeldOff held{OffsetList, HexPane, CharPane};
-    ClearPanes();
-    for (const std::string& label : document.offsetLabels) {
-      AddListItem(OffsetList, -1, label.c_str());
-    }
-    StreamRtf(HexPane, document.hexRtf);
-    StreamRtf(CharPane, document.charRtf);
-    return 1;
-  } catch (const std::bad_alloc&) {
-    // No memory for the page or its documents: the columns keep what they show.
-    return 0;
+  // A page that cannot be read leaves currentPage on the page the columns still show.
+  std::optional<PageBuffer> page = StepAndReadPage(viewerState, delta);
+  if (!page) return 0;
+  const PageDocument document =
+      RenderPage(*page, viewerState.currentPage, viewerState.fileLength, viewerState.paneColors);
+  DrawingHeldOff held{OffsetList, HexPane, CharPane};
+  ClearPanes();
+  for (const std::string& label : document.offsetLabels) {
+    AddListItem(OffsetList, -1, label.c_str());
   }
+  StreamRtf(HexPane, document.hexRtf);
+  StreamRtf(CharPane, document.charRtf);
+  return 1;
 }
 
 int LoadFile(const std::string& path) {
   if (!OpenDocument(viewerState, path)) return 0;
-  ShowPage(0);
+  // The file went between the open and the read: what the columns show belongs to the document
+  // before, so they are emptied rather than left under the new path.
+  if (ShowPage(0) == 0) ClearPanes();
   return 1;
 }

@@ -20,9 +20,9 @@ void StreamRtf(HWND pane, const std::string& rtf);
 DWORD CALLBACK RtfReadCallback(DWORD_PTR dwCookie, LPBYTE buffer, LONG wanted, LONG* delivered);
 
 // Steps the page by `delta` (-1, 0, +1) and shows it; 1 when shown, 0 when loadedPath cannot be
-// opened (the page has stepped all the same and the controls keep what they show).
+// opened: then currentPage stays on the page shown and the controls keep what they show.
 int ShowPage(std::int32_t delta);
 
 // Makes `path` the document and shows its first page; 1 when it became the document, 0 when it
-// cannot be opened (the document stays as it was).
+// cannot be opened (the document and every control stay as they were).
 int LoadFile(const std::string& path);

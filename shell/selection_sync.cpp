@@ -5,11 +5,12 @@
 #include <windows.h>
 #include <richedit.h>
 
-#include <new>
 #include <string>
 
 #include "core/selection_mapping.h"
 #include "framework/controls.h"
+#include "framework/system_callback.h"
+#include "shell/position_label.h"
 #include "shell/shell_state.h"
 
 void SyncSelection(HWND control) {
@@ -35,14 +36,8 @@ void SyncSelection(HWND control) {
     const PaneSelection mirrored = CharToHexSelection(start, end, lineOfStart, lineOfEnd);
     SendMessageA(HexPane, EM_SETSEL, static_cast<WPARAM>(mirrored.start), mirrored.end);
   }
-  try {
-    const std::string text =
-        PositionText(viewerState.currentPage, viewerState.lastPage,
-                     BytePosition(fromHexPane, end, lineOfEnd, viewerState.currentPage));
-    SetControlText(PositionLabel, text.c_str());
-  } catch (const std::bad_alloc&) {
-    // No memory for the text: the label keeps its last one.
-  }
+  ShowPositionText(PositionText(viewerState.currentPage, viewerState.lastPage,
+                                BytePosition(fromHexPane, end, lineOfEnd, viewerState.currentPage)));
 }
 
 namespace {
@@ -66,7 +61,14 @@ LRESULT CALLBACK PaneHookProc(HWND window, UINT message, WPARAM wParam, LPARAM l
   const bool isHexPane = window == HexPane;
   const bool isCharPane = window == CharPane;
   // Before the pane acts: a key-down mirrors the selection as it was, its key-up the result.
-  if ((isHexPane || isCharPane) && LeadsToSync(message)) SyncSelection(window);
+  // A sync that throws is dropped, but the pane still gets its message: a pane that missed its
+  // button-up would keep the mouse captured.
+  if ((isHexPane || isCharPane) && LeadsToSync(message)) {
+    ContainExceptions(false, [&] {
+      SyncSelection(window);
+      return true;
+    });
+  }
   WNDPROC own = isHexPane ? savedHexProc : isCharPane ? savedCharProc : nullptr;
   if (own == nullptr) return DefWindowProcA(window, message, wParam, lParam);
   return CallWindowProcA(own, window, message, wParam, lParam);

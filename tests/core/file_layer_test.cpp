@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "core/paging.h"
+#include "framework/device_names.h"
 #include "framework/file.h"
 #include "tests/core/test_files.h"
 
@@ -69,15 +70,16 @@ TEST(FileAccessTest, ReadsAtAnOffsetAndLeavesTheRestOfTheDestination) {
   for (const auto& c : cases) {
     SCOPED_TRACE("offset " + std::to_string(c.offset));
     std::vector<std::uint8_t> destination(448, 0xEE);
-    ASSERT_TRUE(SeekFile(file, c.offset));
-    EXPECT_EQ(ReadFromFile(file, destination.data(), 448), c.delivered);
+    EXPECT_EQ(ReadFileAt(file, c.offset, destination.data(), 448), c.delivered);
     for (std::int64_t k = 0; k < 448; ++k) {
       const std::uint8_t expected =
           k < c.delivered ? content[static_cast<std::size_t>(c.offset + k)] : 0xEE;
       ASSERT_EQ(destination[static_cast<std::size_t>(k)], expected) << "byte " << k;
     }
   }
-  EXPECT_FALSE(SeekFile(file, -1));
+  std::uint8_t untouched = 0xEE;
+  EXPECT_EQ(ReadFileAt(file, -1, &untouched, 1), 0);
+  EXPECT_EQ(untouched, 0xEE);
 }
 
 TEST(FileAccessTest, NothingButAnExistingRegularFileOpens) {
@@ -90,7 +92,7 @@ TEST(FileAccessTest, NothingButAnExistingRegularFileOpens) {
   FileHandle none;
   EXPECT_EQ(FileLength(none), -1);
   char byte = 0;
-  EXPECT_EQ(ReadFromFile(none, &byte, 1), 0);
+  EXPECT_EQ(ReadFileAt(none, 0, &byte, 1), 0);
 }
 
 // Names that reach a device, a pipe or the console, which could block a read or never end one:
@@ -104,6 +106,36 @@ void ExpectRefusedEverywhere(const std::string& path) {
   EXPECT_TRUE(state.loadedPath.empty());
   state.loadedPath = path;
   EXPECT_FALSE(ReadPage(state).has_value());
+}
+
+// The rules by the form of the name alone, in both builds. A pipe or mailslot share of any server
+// is refused: opening "\\server\pipe\name" connects to that server's pipe. Only the share right
+// after the server name counts.
+TEST(DeviceNameTest, PipeAndMailslotSharesOfAnyServerAreRefusedByName) {
+  const struct {
+    const char* path;
+    bool refused;
+  } cases[] = {
+      {"\\\\server\\pipe\\name", true},
+      {"\\\\localhost\\pipe\\orvane", true},
+      {"\\\\127.0.0.1\\PIPE\\orvane", true},
+      {"\\\\host\\Mailslot\\box", true},
+      {"//host/pipe/name", true},
+      {"\\\\host\\\\pipe\\name", true},
+      {"\\\\host\\pipe. \\name", true},
+      {"\\\\host\\pipe", true},
+      {"\\\\.\\pipe\\name", true},
+      {"\\\\host\\pipes\\name", false},
+      {"\\\\host\\share\\pipe\\name", false},
+      {"\\\\host\\share\\mailslot", false},
+      {"\\\\pipe\\share\\file.bin", false},
+      {"C:\\pipe\\name", false},
+      {"pipe\\name", false},
+      {"\\\\", false},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(NamesDeviceOrPipe(c.path), c.refused) << c.path;
+  }
 }
 
 #ifdef _WIN32
@@ -137,6 +169,8 @@ TEST(DeviceNameTest, DosDevicesAndDeviceNamespacesAreRefused) {
       "\\??\\NUL",
       "\\??\\C:\\windows\\win.ini",
       "//./nul",
+      "\\\\localhost\\pipe\\orvane-no-such-pipe",
+      "\\\\localhost\\mailslot\\orvane-no-such-slot",
   };
   for (const std::string& name : names) ExpectRefusedEverywhere(name);
 }

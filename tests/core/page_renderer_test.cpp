@@ -257,14 +257,50 @@ TEST(RenderPageTest, ColourTableWritesEachComponentInDecimal) {
   EXPECT_EQ(document.charRtf, kHeader + kBodyStart + "\\'41}");
 }
 
-// A file that became shorter after it was opened: the buffer holds zeros where the bytes were,
-// and the page is still rendered up to the length taken at opening.
-TEST(RenderPageTest, ZerosPastANewEndOfTheFileShowAsZeroBytes) {
-  PageBuffer buffer = BufferOf({0x41, 0x42});
-  const PageDocument document = RenderPage(buffer, 0, 4, PANE_COLORS);
-  EXPECT_EQ(document.hexRtf,
-            kHeader + kColourTable + kBodyStart + "\\cf2 41 \\cf1 42 \\cf2 00 \\cf1 00 }");
-  EXPECT_EQ(document.charRtf, kHeader + kBodyStart + "\\'41\\'42\\'01\\'01}");
+// The read delivers fewer bytes than the length taken at opening promised (the file has become
+// shorter since): the page ends after the last delivered byte, as the page that holds the end of
+// a file does, and never shows a byte the file no longer has. A grown file delivers more than the
+// opened length, which still bounds the page.
+TEST(RenderPageTest, APageEndsWhereTheReadOrTheOpenedLengthEnds) {
+  const struct {
+    const char* what;
+    std::int64_t page;
+    std::int64_t fileLength;
+    std::int32_t delivered;
+    std::size_t labels;
+    std::string hexBody;
+    std::string charBody;
+  } cases[] = {
+      {"cut inside its last line", 0, 4, 2, 1, "\\cf2 41 \\cf1 42 }", "\\'41\\'42}"},
+      {"cut to nothing on this page", 2, 2000, 0, 0, "}", "}"},
+      {"cut on a line boundary of a page it went on past", 0, 2000, 16, 1,
+       "\\cf2 41 \\cf1 42 \\cf2 43 \\cf1 44 \\cf2 45 \\cf1 46 \\cf2 47 \\cf1 48 "
+       "\\cf2 49 \\cf1 4A \\cf2 4B \\cf1 4C \\cf2 4D \\cf1 4E \\cf2 4F \\cf1 50 }",
+       "\\'41\\'42\\'43\\'44\\'45\\'46\\'47\\'48\\'49\\'4A\\'4B\\'4C\\'4D"
+       "\\'4E\\'4F\\'50}"},
+      {"cut one byte into its second line", 1, 2000, 17, 2, "", ""},
+      {"grown: the opened length still ends the page", 0, 3, PAGE_SIZE, 1,
+       "\\cf2 41 \\cf1 42 \\cf2 43 }", "\\'41\\'42\\'43}"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    std::vector<std::uint8_t> bytes(PAGE_SIZE);
+    for (int k = 0; k < PAGE_SIZE; ++k) bytes[k] = static_cast<std::uint8_t>(0x41 + k % 26);
+    PageBuffer buffer = BufferOf(bytes);
+    buffer.delivered = c.delivered;
+    const PageDocument document = RenderPage(buffer, c.page, c.fileLength, PANE_COLORS);
+    EXPECT_EQ(document.offsetLabels.size(), c.labels);
+    const std::size_t delivered = static_cast<std::size_t>(std::min(c.delivered, 448));
+    const std::size_t shown = std::min<std::size_t>(
+        delivered, static_cast<std::size_t>(std::max<std::int64_t>(0, c.fileLength - c.page * 448)));
+    // One line end fewer than lines: the last shown line is the end of what the file has.
+    EXPECT_EQ(Occurrences(document.hexRtf, kLineEnd), std::max(0, static_cast<int>(c.labels) - 1));
+    EXPECT_EQ(Occurrences(document.charRtf, "\\'"), static_cast<int>(shown));
+    if (!c.hexBody.empty()) {
+      EXPECT_EQ(document.hexRtf, kHeader + kColourTable + kBodyStart + c.hexBody);
+      EXPECT_EQ(document.charRtf, kHeader + kBodyStart + c.charBody);
+    }
+  }
 }
 
 // A page that starts at or past the end of the file has no byte to show: no line, no label.

@@ -181,12 +181,14 @@ TEST(DocumentLifecycleTest, NothingLoadedLoadedAndReset) {
     const std::optional<PageBuffer> buffer = ReadPage(state);
     ASSERT_TRUE(buffer.has_value());
     EXPECT_EQ(BytesOf(*buffer), ExpectedPage(page, 1000)) << "page " << page;
+    EXPECT_EQ(buffer->delivered, page < 2 ? PAGE_SIZE : 1000 - 2 * PAGE_SIZE) << "page " << page;
   }
   // A page past the end reads nothing and stays zero.
   state.currentPage = 3;
   const std::optional<PageBuffer> pastEnd = ReadPage(state);
   ASSERT_TRUE(pastEnd.has_value());
   EXPECT_EQ(BytesOf(*pastEnd), std::vector<std::uint8_t>(PAGE_SIZE, 0));
+  EXPECT_EQ(pastEnd->delivered, 0);
 
   // Opening another document starts it at page 0.
   state.currentPage = 2;
@@ -274,7 +276,35 @@ TEST(DocumentOnDiskTest, DeletedAfterOpeningTheStepMovesOnAndTheReadFails) {
   EXPECT_EQ(state.currentPage, 3);
 }
 
-TEST(DocumentOnDiskTest, CutShortAfterOpeningTheMissingBytesReadAsZeros) {
+// The page step the window takes: a page that cannot be read leaves the number on the page still
+// shown, so that the position readout never names a page that is not on the screen; once the
+// file is back, paging goes on from there.
+TEST(DocumentOnDiskTest, AStepWhoseReadFailsKeepsThePageShown) {
+  TempDir dir;
+  const std::vector<std::uint8_t> content = Pattern(6 * PAGE_SIZE - 1);
+  const std::string path = dir.Write("away.bin", content);
+  ViewerState state;
+  ASSERT_TRUE(OpenDocument(state, path));
+  ASSERT_TRUE(StepAndReadPage(state, +1).has_value());
+  ASSERT_TRUE(StepAndReadPage(state, +1).has_value());
+  ASSERT_EQ(state.currentPage, 2);
+  ASSERT_TRUE(std::filesystem::remove(path));
+  for (std::int64_t delta : {+1, -1, 0, +1}) {
+    EXPECT_FALSE(StepAndReadPage(state, delta).has_value());
+    EXPECT_EQ(state.currentPage, 2) << "after a step of " << delta;
+  }
+  dir.Write("away.bin", content);
+  const std::optional<PageBuffer> next = StepAndReadPage(state, +1);
+  ASSERT_TRUE(next.has_value());
+  EXPECT_EQ(state.currentPage, 3);
+  EXPECT_EQ(BytesOf(*next), ExpectedPage(3, 6 * PAGE_SIZE - 1));
+  // The wrap-around still holds for a step that succeeds.
+  state.currentPage = 5;
+  ASSERT_TRUE(StepAndReadPage(state, +1).has_value());
+  EXPECT_EQ(state.currentPage, 0);
+}
+
+TEST(DocumentOnDiskTest, CutShortAfterOpeningAPageShowsOnlyTheBytesLeft) {
   TempDir dir;
   const std::string path = dir.Write("shrinking.bin", Pattern(1000));
   ViewerState state;
@@ -285,14 +315,19 @@ TEST(DocumentOnDiskTest, CutShortAfterOpeningTheMissingBytesReadAsZeros) {
   const std::optional<PageBuffer> first = ReadPage(state);
   ASSERT_TRUE(first.has_value());
   EXPECT_EQ(BytesOf(*first), ExpectedPage(0, 100));
-  // Still rendered by the old length: all 28 lines, zeros after the hundredth byte.
+  EXPECT_EQ(first->delivered, 100);
+  // The page ends with the hundredth byte: 7 lines, the last of 4 bytes, no zeros after it.
   const PageDocument document =
       RenderPage(*first, state.currentPage, state.fileLength, PANE_COLORS);
-  EXPECT_EQ(document.offsetLabels.size(), 28u);
+  EXPECT_EQ(document.offsetLabels.size(), 7u);
+  EXPECT_EQ(document.charRtf.substr(document.charRtf.size() - 17), "\\'A3\\'AA\\'B1\\'B8}");
+  // The next page has no byte left at all: it shows as an empty page does.
   StepPage(state, +1);
   const std::optional<PageBuffer> second = ReadPage(state);
   ASSERT_TRUE(second.has_value());
-  EXPECT_EQ(BytesOf(*second), std::vector<std::uint8_t>(PAGE_SIZE, 0));
+  EXPECT_EQ(second->delivered, 0);
+  EXPECT_TRUE(RenderPage(*second, state.currentPage, state.fileLength, PANE_COLORS)
+                  .offsetLabels.empty());
   EXPECT_EQ(state.lastPage, 2);
 }
 

@@ -142,8 +142,11 @@ void CheckLabels(const std::vector<std::string>& labels, std::int64_t base) {
 void CheckDocumentsAgainstBuffer(const PageDocument& document, const ParsedBody& hex,
                                  const ParsedBody& chars, const PageBuffer& buffer,
                                  std::int64_t base, std::int64_t fileLength) {
-  const std::int64_t held = std::min<std::int64_t>(PAGE_SIZE, fileLength - base);
-  const bool holdsLastByte = base + PAGE_SIZE >= fileLength;
+  const std::int64_t promised = std::min<std::int64_t>(PAGE_SIZE, fileLength - base);
+  const std::int64_t delivered = std::clamp<std::int64_t>(buffer.delivered, 0, PAGE_SIZE);
+  // The page ends at the old length or where the read stopped, whichever comes first.
+  const std::int64_t held = std::min(promised, delivered);
+  const bool holdsLastByte = base + PAGE_SIZE >= fileLength || delivered < promised;
   FuzzCheck(hex.cells.size() == static_cast<std::size_t>(held), "hex cells != bytes on the page");
   FuzzCheck(chars.cells.size() == static_cast<std::size_t>(held),
             "character cells != bytes on the page");
@@ -180,6 +183,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
       (mode & 4) ? lastPage + 1 - pageRaw % std::min<std::int64_t>(lastPage + 2, 8) : pageRaw;
   const ColorRef colours[2] = {TakeUint32(input), TakeUint32(input)};
   PageBuffer buffer;
+  // With bit 3, a read that delivered any count, as from a file that changed after it was opened;
+  // out-of-range counts included, which the renderer must take as "nothing" or "a whole page".
+  if (mode & 8) buffer.delivered = TakeInt32(input);
   const std::string bytes = TakeRest(input);
   std::copy_n(bytes.begin(), std::min<std::size_t>(bytes.size(), PAGE_SIZE), buffer.bytes.begin());
 
@@ -209,7 +215,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   FuzzCheck(chars.lineEnds == hex.lineEnds, "the two documents have different line ends");
   FuzzCheck(chars.cells.size() == hex.cells.size(), "the two documents have different cells");
 
-  if (base < fileLength) {
+  if (base < fileLength && buffer.delivered > 0) {
     CheckDocumentsAgainstBuffer(document, hex, chars, buffer, base, fileLength);
   } else {
     // A page with no byte of the file: what it shows is the renderer's choice, but at most the one

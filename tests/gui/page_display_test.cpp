@@ -95,6 +95,34 @@ TEST_F(PageDisplayTest, EveryByteValueShowsAsItsHexPairAndItsCharacter) {
   ExpectPageShown(bytes, 0);
 }
 
+// No line of a full page wraps in either pane, whatever its bytes: the widest letters, the
+// narrowest, the digits and every byte value. A pane face that is not fixed-pitch (Wine's own
+// "Fixedsys" is not, at the panes' 10 points) breaks this, and with it every position.
+TEST_F(PageDisplayTest, NoLineOfAFullPageWrapsInEitherPane) {
+  std::vector<std::uint8_t> everyValue(2 * 448);
+  for (std::size_t i = 0; i < everyValue.size(); ++i) {
+    everyValue[i] = static_cast<std::uint8_t>(i < 256 ? i : 255 - i % 256);
+  }
+  const struct {
+    const char* what;
+    std::vector<std::uint8_t> bytes;
+  } cases[] = {
+      {"capital W", std::vector<std::uint8_t>(2 * 448, 'W')},
+      {"capital M", std::vector<std::uint8_t>(2 * 448, 'M')},
+      {"small i", std::vector<std::uint8_t>(2 * 448, 'i')},
+      {"the digit 0", std::vector<std::uint8_t>(2 * 448, '0')},
+      {"every byte value", everyValue},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    TempFile file(c.bytes);
+    ASSERT_EQ(LoadFile(file.Path()), 1);
+    ExpectPageShown(c.bytes, 0);
+    EXPECT_EQ(SendMessageA(HexPane, EM_GETLINECOUNT, 0, 0), 28);
+    EXPECT_EQ(SendMessageA(CharPane, EM_GETLINECOUNT, 0, 0), 28);
+  }
+}
+
 TEST_F(PageDisplayTest, APageWithNoByteOfTheFileShowsNoRowAndEmptyPanes) {
   const struct {
     std::size_t length;
@@ -112,15 +140,18 @@ TEST_F(PageDisplayTest, APageWithNoByteOfTheFileShowsNoRowAndEmptyPanes) {
   }
 }
 
-TEST_F(PageDisplayTest, ShowPageOnAFileThatHasGoneStepsThePageAndKeepsTheColumns) {
+TEST_F(PageDisplayTest, ShowPageOnAFileThatHasGoneKeepsThePageAndTheColumns) {
   const std::vector<std::uint8_t> bytes = PatternBytes(2000);
   TempFile file(bytes);
   ASSERT_EQ(LoadFile(file.Path()), 1);
   ASSERT_EQ(ShowPage(+1), 1);
   SetWindowTextA(PositionLabel, "kept");
   file.Remove();
+  // The page number stays on the page the columns still show.
   EXPECT_EQ(ShowPage(+1), 0);
-  EXPECT_EQ(viewerState.currentPage, 2);
+  EXPECT_EQ(viewerState.currentPage, 1);
+  EXPECT_EQ(ShowPage(-1), 0);
+  EXPECT_EQ(viewerState.currentPage, 1);
   ExpectPageShown(bytes, 1);
   EXPECT_EQ(WindowText(PositionLabel), "kept");
 }

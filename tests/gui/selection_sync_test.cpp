@@ -155,13 +155,15 @@ TEST_F(SelectionSyncTest, OffsetListLeadsBeforeEitherPaneHadTheFocus) {
   EXPECT_EQ(WindowText(PositionLabel), "Page: 5/10\tPosition: 2240");
 }
 
-TEST_F(SelectionSyncTest, AfterAFailedPageStepTheLabelShowsTheSteppedPage) {
+// The label, OffsetList and the panes agree: a page that could not be read is not named.
+TEST_F(SelectionSyncTest, AfterAFailedPageStepTheLabelShowsThePageOnScreen) {
   GoToPage(2);
   SendMessageA(HexPane, EM_SETSEL, 0, 0);
   file_.Remove();
   EXPECT_EQ(ShowPage(+1), 0);
   SyncSelection(HexPane);
-  EXPECT_EQ(WindowText(PositionLabel), "Page: 3/10\tPosition: 1344");
+  EXPECT_EQ(WindowText(PositionLabel), "Page: 2/10\tPosition: 896");
+  EXPECT_EQ(ListRows(OffsetList).front(), "00000380");
 }
 
 }  // namespace

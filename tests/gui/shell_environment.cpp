@@ -11,6 +11,7 @@
 #include "framework/framework.h"
 #include "shell/main_window.h"
 #include "shell/page_display.h"
+#include "shell/position_label.h"
 #include "shell/selection_sync.h"
 #include "shell/shell_state.h"
 #include "tests/gui/gui_support.h"
@@ -68,7 +69,7 @@ void ResetShell() {
   ResetDocument(viewerState);
   ClearPanes();
   SetStatusText("");
-  SetWindowTextA(PositionLabel, "Page: 0/0\tPosition: 0");
+  ShowPositionText("Page: 0/0\tPosition: 0");
   SetForegroundWindow(MainWindow);
   SetFocus(OffsetList);
   viewerState.focusedPane = OffsetList;

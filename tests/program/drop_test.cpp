@@ -12,35 +12,6 @@
 
 namespace {
 
-// The block a drop hands over: a DROPFILES header, then the ANSI paths, each ending in a zero,
-// and one more zero at the end.
-HGLOBAL MakeDrop(const std::vector<std::string>& paths) {
-  std::size_t size = sizeof(DROPFILES) + 1;
-  for (const std::string& path : paths) size += path.size() + 1;
-  HGLOBAL block = GlobalAlloc(GMEM_MOVEABLE | GMEM_ZEROINIT, size);
-  if (block == nullptr) return nullptr;
-  auto* header = static_cast<DROPFILES*>(GlobalLock(block));
-  header->pFiles = sizeof(DROPFILES);
-  header->fWide = FALSE;
-  char* text = reinterpret_cast<char*>(header) + sizeof(DROPFILES);
-  for (const std::string& path : paths) {
-    path.copy(text, path.size());
-    text += path.size() + 1;
-  }
-  GlobalUnlock(block);
-  return block;
-}
-
-// Drops `paths` on MainWindow and lets the loop handle the message; true when the drop was
-// finished (DragFinish frees the block).
-bool Drop(const std::vector<std::string>& paths) {
-  HGLOBAL block = MakeDrop(paths);
-  if (block == nullptr) return false;
-  PostMessageA(MainWindow, WM_DROPFILES, reinterpret_cast<WPARAM>(block), 0);
-  HandleEventsUntil(WM_DROPFILES);
-  return GlobalSize(block) == 0;
-}
-
 using DropTest = ProgramTest;
 
 TEST_F(DropTest, FirstDroppedPathIsTheFirstFile) {

@@ -1,6 +1,8 @@
 // The in-process tests' means.
 #include "tests/program/program_support.h"
 
+#include <shlobj.h>
+
 #include <cstdio>
 #include <fstream>
 
@@ -32,6 +34,32 @@ void ResetProgram() {
   RunIgnoredEvent();
   viewerState.focusedPane = OffsetList;
   SetWindowTextA(PositionLabel, "Page: 0/0\tPosition: 0");
+}
+
+HGLOBAL MakeDrop(const std::vector<std::string>& paths) {
+  // A DROPFILES header, then the ANSI paths, each ending in a zero, and one more zero at the end.
+  std::size_t size = sizeof(DROPFILES) + 1;
+  for (const std::string& path : paths) size += path.size() + 1;
+  HGLOBAL block = GlobalAlloc(GMEM_MOVEABLE | GMEM_ZEROINIT, size);
+  if (block == nullptr) return nullptr;
+  auto* header = static_cast<DROPFILES*>(GlobalLock(block));
+  header->pFiles = sizeof(DROPFILES);
+  header->fWide = FALSE;
+  char* text = reinterpret_cast<char*>(header) + sizeof(DROPFILES);
+  for (const std::string& path : paths) {
+    path.copy(text, path.size());
+    text += path.size() + 1;
+  }
+  GlobalUnlock(block);
+  return block;
+}
+
+bool Drop(const std::vector<std::string>& paths) {
+  HGLOBAL block = MakeDrop(paths);
+  if (block == nullptr) return false;
+  PostMessageA(MainWindow, WM_DROPFILES, reinterpret_cast<WPARAM>(block), 0);
+  HandleEventsUntil(WM_DROPFILES);
+  return GlobalSize(block) == 0;
 }
 
 void HandleEventsUntil(int code) {

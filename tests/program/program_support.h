@@ -30,6 +30,12 @@ void FocusAndTrack(HWND control);
 
 std::string PaneSelectionText(HWND pane);  // "start end"
 
+// The block a drop hands over (DROPFILES and the ANSI paths); null when it cannot be allocated.
+HGLOBAL MakeDrop(const std::vector<std::string>& paths);
+// Drops `paths` on MainWindow and lets the loop handle the message; true when the drop was
+// finished (DragFinish frees the block).
+bool Drop(const std::vector<std::string>& paths);
+
 std::string ClipboardText();
 void SetClipboardText(const std::string& text);
 

@@ -22,8 +22,8 @@ namespace {
 // What a drop of the path leads to.
 enum class Outcome {
   NotAFile,      // the existence test fails: nothing changes, the previous document stays shown
-  CannotBeRead,  // it exists but cannot be opened: columns emptied, its path in the status bar,
-                 // the previous document stays loaded behind them
+  CannotBeRead,  // it exists but cannot be opened: nothing on screen changes either, the previous
+                 // document stays loaded and shown under its own path
   Shown,         // it becomes the document, page 0 on screen
   Either,        // the platform decides (an over-long path); whichever it is must hold whole
 };
@@ -130,12 +130,10 @@ const HostileCase kCases[] = {
      },
      nullptr,
      [](Hostile& file) {
-       // Pages are still counted and rendered by the length the file had when it was opened.
-       const std::int64_t openedLength = file.content.length;
+       // Pages are still counted by the length the file had when it was opened, but a page
+       // shows only the bytes the file still has: none past the hundredth.
        ReplaceFileContent(file.path, FileContent::Of(PatternBytes(100)));
        file.content = FileContent::Of(PatternBytes(100));
-       file.content.length = openedLength;
-       file.content.bytes.resize(static_cast<std::size_t>(openedLength), 0);
      }},
     {"grown while shown", Outcome::Shown,
      [](ScratchDirectory& dir) {
@@ -177,6 +175,23 @@ const HostileCase kCases[] = {
                                       PIPE_TYPE_BYTE | PIPE_WAIT, 1, 4096, 4096, 0, nullptr);
        ASSERT_NE(pipe, INVALID_HANDLE_VALUE);
        file.held.push_back(HoldHandle(pipe));
+     },
+     nullptr},
+    {"named pipe of a server, here the machine itself", Outcome::NotAFile,
+     [](ScratchDirectory&) { return Named("\\\\localhost\\pipe\\orvane-test-unc"); },
+     [](Hostile& file) {
+       HANDLE pipe = CreateNamedPipeA("\\\\.\\pipe\\orvane-test-unc", PIPE_ACCESS_DUPLEX,
+                                      PIPE_TYPE_BYTE | PIPE_WAIT, 1, 4096, 4096, 0, nullptr);
+       ASSERT_NE(pipe, INVALID_HANDLE_VALUE);
+       file.held.push_back(HoldHandle(pipe));
+     },
+     nullptr},
+    {"mailslot of a server", Outcome::NotAFile,
+     [](ScratchDirectory&) { return Named("\\\\localhost\\mailslot\\orvane-test"); },
+     [](Hostile& file) {
+       HANDLE slot = CreateMailslotA("\\\\.\\mailslot\\orvane-test", 0, 0, nullptr);
+       ASSERT_NE(slot, INVALID_HANDLE_VALUE);
+       file.held.push_back(HoldHandle(slot));
      },
      nullptr},
     {"NUL", Outcome::NotAFile, [](ScratchDirectory&) { return Named("NUL"); }, nullptr, nullptr},
@@ -239,10 +254,10 @@ class HostileFileTest : public testing::Test {
   const std::string baselinePath_ = dir_.Write("baseline.bin", baseline_);
 };
 
+// Whether the file could not be opened or was no file at all shows nowhere but in the platform's
+// own answer; on screen both leave the previous document.
 Outcome ObservedOutcome(const Hostile& file) {
-  if (viewerState.loadedPath == file.path) return Outcome::Shown;
-  if (LookAtScreen().status == file.path) return Outcome::CannotBeRead;
-  return Outcome::NotAFile;
+  return viewerState.loadedPath == file.path ? Outcome::Shown : Outcome::NotAFile;
 }
 
 const char* OutcomeName(Outcome outcome) {
@@ -292,11 +307,8 @@ TEST_F(HostileFileTest, EachFileShowsWhatTheDesignSaysAndStaysAsItWas) {
     EXPECT_EQ(viewerState.loadedPath, outcome == Outcome::Shown ? file.path : baselinePath_);
     EXPECT_EQ(viewerState.lastPage, loaded.lastPage);
 
-    PageView view = outcome == Outcome::NotAFile ? ExpectedPageView(baseline_, 2000, 0)
-                    : outcome == Outcome::CannotBeRead
-                        ? EmptyView()
-                        : ExpectedPageView(file.content, file.content.length, 0);
-    const std::string status = outcome == Outcome::NotAFile ? baselinePath_ : file.path;
+    PageView view = ExpectedPageView(*loaded.now, loaded.openedLength, 0);
+    const std::string status = outcome == Outcome::Shown ? file.path : baselinePath_;
     ExpectScreen(LookAtScreen(), view, status);
 
     // A key-up in HexPane, caret at the start: the page and position of its first byte.
@@ -315,17 +327,20 @@ TEST_F(HostileFileTest, EachFileShowsWhatTheDesignSaysAndStaysAsItWas) {
     }
 
     // Back to the last page and Forward round to page 1, as toolbar clicks. Back and Forward sync
-    // the control that last had the focus, here still OffsetList: the first byte of the page.
+    // the control that last had the focus, here still OffsetList: the first byte of the page. A
+    // file that has gone keeps its page number on the page still shown.
     std::int64_t page = 0;
     const bool readable = !(outcome == Outcome::Shown && file.goneWhileShown);
     for (const int command : {CMD_BACK, CMD_FORWARD, CMD_FORWARD}) {
       SCOPED_TRACE(command == CMD_BACK ? "Back" : "Forward");
       PostCommand(command);
       RunPendingEvents();
-      page += command == CMD_BACK ? -1 : 1;
-      if (page < 0) page = loaded.lastPage;
-      if (page > loaded.lastPage) page = 0;
-      if (readable) view = ExpectedPageView(*loaded.now, loaded.openedLength, page);
+      if (readable) {
+        page += command == CMD_BACK ? -1 : 1;
+        if (page < 0) page = loaded.lastPage;
+        if (page > loaded.lastPage) page = 0;
+        view = ExpectedPageView(*loaded.now, loaded.openedLength, page);
+      }
       ExpectScreen(LookAtScreen(), view, status);
       EXPECT_EQ(viewerState.currentPage, page);
       EXPECT_EQ(LookAtScreen().position, ExpectedPosition(page, loaded.lastPage, page * 448));

@@ -5,6 +5,7 @@
 #include <commctrl.h>
 #include <shlobj.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstring>
 
@@ -58,7 +59,8 @@ Screen LookAtScreen() {
 PageView ExpectedPageView(const FileContent& now, std::int64_t openedLength, std::int64_t page) {
   PageView view;
   const std::int64_t begin = page * 448;
-  const std::int64_t end = std::min(begin + 448, openedLength);
+  // The page ends at the length taken at opening or where the file now ends, whichever is first.
+  const std::int64_t end = std::min({begin + 448, openedLength, now.length});
   for (std::int64_t line = begin; line < end; line += 16) {
     char label[24];
     std::snprintf(label, sizeof(label), "%08llX", static_cast<unsigned long long>(line));

@@ -29,7 +29,8 @@ struct Screen {
 Screen LookAtScreen();
 
 // What the columns show of `page` when the document was opened at `openedLength` bytes and its
-// bytes on disk are now `now`: lines up to the opened length, bytes the file no longer has as 0.
+// bytes on disk are now `now`: lines up to the opened length or the end of `now`, whichever is
+// first; a file that has become shorter shows no byte it no longer has.
 struct PageView {
   std::vector<std::string> rows;
   std::string hexText;

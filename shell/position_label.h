@@ -1,0 +1,17 @@
+#pragma once
+
+#include <windows.h>
+
+#include <string>
+
+// PositionLabel's own place in MainWindow's client area, inside the toolbar's band.
+constexpr RECT POSITION_LABEL_PLACE = {400, 13, 630, 27};
+
+// Where PositionLabel stands to show a text `textWidth` pixels wide: its own place while the text
+// fits there; for a longer text (large files' page and position numbers) it reaches further
+// left over the empty band beside the toolbar, never over an item of `toolbar` (null: no
+// toolbar), its right edge, top and height unchanged.
+RECT PositionLabelPlaceFor(int textWidth, HWND toolbar);
+
+// Sets PositionLabel's text, placed so that all of it shows.
+void ShowPositionText(const std::string& text);
