@@ -1,5 +1,5 @@
-// Pages through a whole file the way the viewer does: StepPage, then ReadPage (one open, seek,
-// read and close), then RenderPage, for every page from 0 to lastPage.
+// Pages through a whole file the way the viewer does: StepPage, then ReadPage (one open, one
+// positioned read and close), then RenderPage, for every page from 0 to lastPage.
 //
 //   paging_bench FILE            renders every page; prints the pages and bytes it went through
 //   paging_bench FILE --hex OUT  the same, and writes the hex digits of every hexRtf cell to OUT,
