@@ -45,7 +45,7 @@ _orvane_start_xvfb() {
 _orvane_prefix_setup() {
   local packages
   packages=$(dpkg-query -W -f='${Package} ${Version}\n' fonts-wine fonts-dejavu-core 2>/dev/null)
-  printf 'orvane prefix 2; %s; %s\n' "$(wine --version 2>/dev/null)" "$(tr '\n' ' ' <<<"$packages")"
+  printf 'orvane prefix 3; %s; %s\n' "$(wine --version 2>/dev/null)" "$(tr '\n' ' ' <<<"$packages")"
 }
 
 _orvane_make_prefix() {
@@ -56,6 +56,19 @@ _orvane_make_prefix() {
     echo "wine-env: wineboot could not make the prefix $WINEPREFIX" >&2
     return 1
   fi
+  # Debian's Wine 8 never opens the fonts of its own data directory (fonts-wine), so that the
+  # window's text would be drawn in a fallback face. Windows keeps its fonts in its Fonts folder,
+  # and Wine reads that folder at every start: they are copied there. Wine's Fixedsys faces stay
+  # out, since Wine uses a replacement (below) only for a family it does not have.
+  local fonts=/usr/share/wine/fonts font
+  if [ ! -d "$fonts" ]; then
+    echo "wine-env: Wine's own fonts are missing ($fonts; Debian: fonts-wine)" >&2
+    return 1
+  fi
+  for font in "$fonts"/*.ttf "$fonts"/*.fon; do
+    case ${font##*/} in fixedsys*.ttf | vgafix.fon | jvgafix.fon) continue ;; esac
+    cp "$font" "$WINEPREFIX/drive_c/windows/Fonts/" || return 1
+  done
   # Wine has no fixed-pitch Fixedsys at the panes' 10 points, with or without its own fonts; a
   # proportional stand-in makes the pane lines wrap.
   if ! wine reg add 'HKCU\Software\Wine\Fonts\Replacements' /v Fixedsys /t REG_SZ \
