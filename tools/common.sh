@@ -1,3 +1,4 @@
+# shellcheck shell=bash
 # Sourced by the scripts in tools/: a build whose output goes to a log, shown only when it fails,
 # and the viewer's window found, left to settle and captured on the script's X display.
 #
@@ -32,11 +33,11 @@ orvane_capture() { import -window "$1" "$2" 2>/dev/null; }
 
 # The window has painted once two captures in a row are the same (10 s at most).
 orvane_settle() {
-  local window=$1 previous current tries
+  local window=$1 previous current
   previous=$(mktemp --suffix=.png)
   current=$(mktemp --suffix=.png)
   orvane_capture "$window" "$previous"
-  for tries in $(seq 1 40); do
+  for _ in $(seq 1 40); do
     sleep 0.25
     orvane_capture "$window" "$current"
     if compare -metric AE "$previous" "$current" null: 2>/dev/null; then break; fi
