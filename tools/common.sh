@@ -14,14 +14,17 @@ orvane_build() {
   shift 4
   local jobs=${ORVANE_BUILD_JOBS:-$(nproc)}
   mkdir -p "$logs"
-  local configure_log="$logs/$name-configure.log" build_log="$logs/$name-build.log"
-  : >"$build_log"
-  if cmake "$@" -B "$dir" >"$configure_log" 2>&1 &&
-    cmake --build "$dir" ${target:+--target "$target"} -j "$jobs" >"$build_log" 2>&1; then
+  local configure_log="$logs/$name-configure.log" build_log="$logs/$name-build.log" failed
+  rm -f "$build_log"
+  if ! cmake "$@" -B "$dir" >"$configure_log" 2>&1; then
+    failed=$configure_log
+  elif ! cmake --build "$dir" ${target:+--target "$target"} -j "$jobs" >"$build_log" 2>&1; then
+    failed=$build_log
+  else
     return 0
   fi
-  echo "the $name build failed; the end of its log ($logs) follows" >&2
-  tail -n 60 "$configure_log" "$build_log" >&2 2>/dev/null
+  echo "the $name build failed; the end of $failed follows" >&2
+  tail -n 60 "$failed" >&2
   return 1
 }
 
