@@ -40,6 +40,47 @@ _orvane_start_xvfb() {
   return 1
 }
 
+# What the prefix is made from: how it is made here (bump the number when that changes), Wine's
+# version and the font packages whose faces it lists.
+_orvane_prefix_setup() {
+  local packages
+  packages=$(dpkg-query -W -f='${Package} ${Version}\n' fonts-wine fonts-dejavu-core 2>/dev/null)
+  printf 'orvane prefix 3; %s; %s\n' "$(wine --version 2>/dev/null)" "$(tr '\n' ' ' <<<"$packages")"
+}
+
+_orvane_make_prefix() {
+  local setup=$1
+  wineserver -k >/dev/null 2>&1
+  rm -rf "$WINEPREFIX"
+  if ! wineboot -i >/dev/null 2>&1; then
+    echo "wine-env: wineboot could not make the prefix $WINEPREFIX" >&2
+    return 1
+  fi
+  # Debian's Wine 8 never opens the fonts of its own data directory (fonts-wine), so that the
+  # window's text would be drawn in a fallback face. Windows keeps its fonts in its Fonts folder,
+  # and Wine reads that folder at every start: they are copied there. Wine's Fixedsys faces stay
+  # out, since Wine uses a replacement (below) only for a family it does not have.
+  local fonts=/usr/share/wine/fonts font
+  if [ ! -d "$fonts" ]; then
+    echo "wine-env: Wine's own fonts are missing ($fonts; Debian: fonts-wine)" >&2
+    return 1
+  fi
+  for font in "$fonts"/*.ttf "$fonts"/*.fon; do
+    case ${font##*/} in fixedsys*.ttf | vgafix.fon | jvgafix.fon) continue ;; esac
+    cp "$font" "$WINEPREFIX/drive_c/windows/Fonts/" || return 1
+  done
+  # Wine has no fixed-pitch Fixedsys at the panes' 10 points, with or without its own fonts; a
+  # proportional stand-in makes the pane lines wrap.
+  if ! wine reg add 'HKCU\Software\Wine\Fonts\Replacements' /v Fixedsys /t REG_SZ \
+    /d 'DejaVu Sans Mono' /f >/dev/null 2>&1; then
+    echo "wine-env: could not map Fixedsys in the prefix $WINEPREFIX" >&2
+    return 1
+  fi
+  # The prefix's own server writes the registry to disk when it ends; only then is it ready.
+  wineserver -w >/dev/null 2>&1
+  echo "$setup" >"$WINEPREFIX/.orvane-ready"
+}
+
 orvane_wine_start() {
   local build_dir keep_display
   build_dir=$(cd "$1" && pwd)
@@ -55,14 +96,13 @@ orvane_wine_start() {
     _orvane_start_xvfb || return 1
   fi
 
-  if [ ! -f "$WINEPREFIX/.orvane-ready" ]; then
-    wineboot -i >/dev/null 2>&1
-    # Wine has no Fixedsys; without a monospaced stand-in the pane lines wrap.
-    wine reg add 'HKCU\Software\Wine\Fonts\Replacements' /v Fixedsys /t REG_SZ \
-      /d 'DejaVu Sans Mono' /f >/dev/null 2>&1
-    # The prefix's own server writes the registry to disk when it ends.
-    wineserver -w >/dev/null 2>&1
-    touch "$WINEPREFIX/.orvane-ready"
+  # The prefix is made anew whenever its mark does not name this set-up: a prefix keeps the font
+  # list it found when it was made, and one left half-made by a failed or interrupted start has
+  # no mark at all.
+  local setup
+  setup=$(_orvane_prefix_setup)
+  if [ "$(cat "$WINEPREFIX/.orvane-ready" 2>/dev/null)" != "$setup" ]; then
+    _orvane_make_prefix "$setup" || return 1
   fi
 
   wineserver -f -p >/dev/null 2>&1 &
