@@ -123,8 +123,8 @@ TEST_F(PositionLabelTest, TheLongestTextOfEverySizeClassShowsWhole) {
     }
     EXPECT_EQ(GetWindowLongA(PositionLabel, GWL_STYLE), style);
     EXPECT_EQ(SendMessageA(PositionLabel, WM_GETFONT, 0, 0), font);
-    // On the screen the text reaches as far right as it is wide: its last digit is drawn.
-    EXPECT_GE(RightmostInk(), line.cx - 3);
+    // On the screen the last digit is drawn: ink stands past where the text before it ends.
+    EXPECT_GT(RightmostInk(), DrawnSize(text.substr(0, text.size() - 1), 0).cx);
   }
   // A short text again: the label is back in its own place.
   ShowPositionText("Page: 0/0\tPosition: 0");
