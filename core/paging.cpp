@@ -4,7 +4,7 @@
 #include <bit>
 #include <limits>
 
-#include "framework/file.h"
+#include "base/file.h"
 
 namespace {
 

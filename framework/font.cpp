@@ -4,7 +4,7 @@
 #include <new>
 
 #include "framework/framework_objects.h"
-#include "framework/unique_handle.h"
+#include "base/unique_handle.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 // Dropped files.
 #include "shell/drop.h"
 
-#include "framework/unique_handle.h"
+#include "base/unique_handle.h"
 #include "shell/shell_state.h"
 #include "shell/show_file.h"
 

@@ -8,7 +8,7 @@
 #include "core/page_renderer.h"
 #include "core/paging.h"
 #include "framework/controls.h"
-#include "framework/unique_handle.h"
+#include "base/unique_handle.h"
 #include "shell/shell_state.h"
 
 namespace {

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "core/paging.h"
-#include "framework/file.h"
+#include "base/file.h"
 #include "tests/core/test_files.h"
 
 #ifdef _WIN32

@@ -10,7 +10,7 @@
 
 #include "core/page_renderer.h"
 #include "core/selection_mapping.h"
-#include "framework/file.h"
+#include "base/file.h"
 #include "tests/core/test_files.h"
 
 #ifdef _WIN32

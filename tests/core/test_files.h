@@ -19,7 +19,7 @@
 #include <unistd.h>
 #endif
 
-#include "framework/file.h"
+#include "base/file.h"
 
 namespace testfiles {
 

@@ -1,5 +1,5 @@
 // How the viewer reads its one argument from the command line.
-#include "framework/command_line.h"
+#include "base/command_line.h"
 
 #include <gtest/gtest.h>
 

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "framework/file.h"
+#include "base/file.h"
 
 // The files the reliability tests throw at the viewer, made and removed by the tests themselves
 // (the viewer itself never writes), and what a file looked like on disk before and after.

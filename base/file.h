@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <string>
 
-#include "framework/unique_handle.h"
+#include "base/unique_handle.h"
 
 // The file layer: read-only access to regular disk files, one open per operation.
 // A Win32 backend (file_win32.cpp) and a POSIX backend (file_posix.cpp) implement it.

@@ -1,6 +1,6 @@
 // The process's own command line.
 #include <windows.h>
 
-#include "framework/command_line.h"
+#include "base/command_line.h"
 
 std::string FirstArgument() { return FirstArgumentOf(GetCommandLineA()); }

@@ -6,7 +6,7 @@
 #include <cerrno>
 #include <climits>
 
-#include "framework/file.h"
+#include "base/file.h"
 
 namespace {
 

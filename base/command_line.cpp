@@ -1,5 +1,5 @@
 // Splitting the command line the way the viewer reads its one argument.
-#include "framework/command_line.h"
+#include "base/command_line.h"
 
 namespace {
 

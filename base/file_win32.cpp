@@ -4,7 +4,7 @@
 #include <cctype>
 #include <cstring>
 
-#include "framework/file.h"
+#include "base/file.h"
 
 namespace {
 
