@@ -3,8 +3,10 @@
 #include <utility>
 
 // Owns one handle of a C interface and closes it when it goes out of scope.
-// Close is a plain function, Invalid the value that means "no handle".
-template <typename Handle, Handle Invalid, void (*Close)(Handle)>
+// Close is the interface's own close function, whatever it returns and whatever its calling
+// convention (GlobalFree, DeleteDC, DragFinish, CloseHandle are __stdcall on i686); Invalid is the
+// value that means "no handle".
+template <typename Handle, Handle Invalid, auto Close>
 class UniqueHandle {
  public:
   UniqueHandle() = default;
@@ -26,7 +28,8 @@ class UniqueHandle {
   explicit operator bool() const { return IsValid(); }
   Handle Release() { return std::exchange(handle_, Invalid); }
   void Reset() {
-    if (handle_ != Invalid) Close(std::exchange(handle_, Invalid));
+    // A failed close leaves the owner nothing to do: its result is not looked at.
+    if (handle_ != Invalid) static_cast<void>(Close(std::exchange(handle_, Invalid)));
   }
 
  private:

@@ -8,8 +8,7 @@
 
 namespace {
 
-void CloseDC(HDC dc) { DeleteDC(dc); }
-using ScreenDC = UniqueHandle<HDC, nullptr, CloseDC>;
+using ScreenDC = UniqueHandle<HDC, nullptr, DeleteDC>;
 
 }  // namespace
 

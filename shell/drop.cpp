@@ -7,10 +7,8 @@
 
 namespace {
 
-void FinishDrop(HDROP drop) { DragFinish(drop); }
-
 // The drop handle stays valid until DragFinish, which frees it.
-using DropHandle = UniqueHandle<HDROP, nullptr, FinishDrop>;
+using DropHandle = UniqueHandle<HDROP, nullptr, DragFinish>;
 
 }  // namespace
 

@@ -13,8 +13,7 @@
 
 namespace {
 
-void FreeGlobal(HGLOBAL block) { GlobalFree(block); }
-using GlobalBlock = UniqueHandle<HGLOBAL, nullptr, FreeGlobal>;
+using GlobalBlock = UniqueHandle<HGLOBAL, nullptr, GlobalFree>;
 
 // Keeps the visible controls from drawing while a page goes in; each repaints once at the end.
 // Every insert into the list would otherwise repaint it at once. A hidden control is left alone:
