@@ -3,27 +3,27 @@
 
 namespace {
 
-constexpr char kSeparator = ' ';
-constexpr char kQuote = '"';
+constexpr char SEPARATOR = ' ';
+constexpr char QUOTE = '"';
 
 // Reads the token that starts at `cursor` (which is past any separators) and moves `cursor` to
 // the first character after it.
 std::string TakeToken(const char*& cursor) {
   const char* start = cursor;
-  if (*cursor == kQuote) {
+  if (*cursor == QUOTE) {
     start = ++cursor;
-    while (*cursor != '\0' && *cursor != kQuote) ++cursor;
+    while (*cursor != '\0' && *cursor != QUOTE) ++cursor;
     std::string token(start, cursor);
     // The closing quote ends the token; what follows it directly is the next token.
-    if (*cursor == kQuote) ++cursor;
+    if (*cursor == QUOTE) ++cursor;
     return token;
   }
-  while (*cursor != '\0' && *cursor != kSeparator) ++cursor;
+  while (*cursor != '\0' && *cursor != SEPARATOR) ++cursor;
   return std::string(start, cursor);
 }
 
 void SkipSeparators(const char*& cursor) {
-  while (*cursor == kSeparator) ++cursor;
+  while (*cursor == SEPARATOR) ++cursor;
 }
 
 }  // namespace

@@ -31,8 +31,8 @@ bool IsDosDeviceName(const std::string& path) {
   std::size_t cut = name.find_first_of(".:");
   if (cut != std::string::npos) name.resize(cut);
   while (!name.empty() && name.back() == ' ') name.pop_back();
-  static const char* const kFixedNames[] = {"CON", "PRN", "AUX", "NUL", "CONIN$", "CONOUT$"};
-  for (const char* fixed : kFixedNames) {
+  static const char* const FIXED_NAMES[] = {"CON", "PRN", "AUX", "NUL", "CONIN$", "CONOUT$"};
+  for (const char* fixed : FIXED_NAMES) {
     if (EqualsIgnoringCase(name, fixed)) return true;
   }
   if (name.size() == 4 && name[3] >= '1' && name[3] <= '9') {

@@ -22,7 +22,7 @@ class DrawingHeldOff {
  public:
   explicit DrawingHeldOff(std::initializer_list<HWND> controls) {
     for (HWND control : controls) {
-      if (count_ < kMaxControls && control != nullptr && IsWindowVisible(control)) {
+      if (count_ < MAX_CONTROLS && control != nullptr && IsWindowVisible(control)) {
         SendMessageA(control, WM_SETREDRAW, FALSE, 0);
         held_[count_++] = control;
       }
@@ -38,8 +38,8 @@ class DrawingHeldOff {
   DrawingHeldOff& operator=(const DrawingHeldOff&) = delete;
 
  private:
-  static constexpr int kMaxControls = 3;
-  HWND held_[kMaxControls] = {};
+  static constexpr int MAX_CONTROLS = 3;
+  HWND held_[MAX_CONTROLS] = {};
   int count_ = 0;
 };
 

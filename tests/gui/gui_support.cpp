@@ -6,6 +6,8 @@
 #include <cstdio>
 #include <fstream>
 
+#include "core/viewer_state.h"
+
 std::string WindowText(HWND window) {
   const LRESULT length = SendMessageA(window, WM_GETTEXTLENGTH, 0, 0);
   std::string text(static_cast<std::size_t>(length) + 1, '\0');
@@ -85,19 +87,16 @@ std::vector<std::uint8_t> PatternBytes(std::size_t length) {
 
 namespace {
 
-constexpr std::int64_t kPage = 448;
-constexpr std::int64_t kLine = 16;
-
 template <typename Cell>
 std::vector<std::string> PageLines(const std::vector<std::uint8_t>& file, std::int64_t page,
                                    Cell cell) {
   std::vector<std::string> lines;
-  const std::int64_t begin = page * kPage;
+  const std::int64_t begin = page * PAGE_SIZE;
   const std::int64_t end =
-      std::min<std::int64_t>(begin + kPage, static_cast<std::int64_t>(file.size()));
-  for (std::int64_t lineStart = begin; lineStart < end; lineStart += kLine) {
+      std::min<std::int64_t>(begin + PAGE_SIZE, static_cast<std::int64_t>(file.size()));
+  for (std::int64_t lineStart = begin; lineStart < end; lineStart += BYTES_PER_LINE) {
     std::string line;
-    for (std::int64_t at = lineStart; at < std::min(lineStart + kLine, end); ++at) {
+    for (std::int64_t at = lineStart; at < std::min(lineStart + BYTES_PER_LINE, end); ++at) {
       line += cell(file[static_cast<std::size_t>(at)]);
     }
     lines.push_back(line);
@@ -127,7 +126,7 @@ std::vector<std::string> ExpectedCharLines(const std::vector<std::uint8_t>& file
 std::vector<std::string> ExpectedLabels(std::size_t fileLength, std::int64_t page) {
   std::vector<std::string> labels;
   const auto length = static_cast<std::int64_t>(fileLength);
-  for (std::int64_t at = page * kPage; at < std::min(page * kPage + kPage, length); at += kLine) {
+  for (std::int64_t at = page * PAGE_SIZE; at < std::min(page * PAGE_SIZE + PAGE_SIZE, length); at += BYTES_PER_LINE) {
     char label[16];
     std::snprintf(label, sizeof(label), "%08llX", static_cast<unsigned long long>(at));
     labels.push_back(label);

@@ -31,7 +31,7 @@ struct ControlCase {
 
 // The panes' style is as start-up leaves it: read-only (ES_READONLY 0x800) and shown. The list is
 // made with 0x50330141; the control takes WS_VSCROLL and WS_HSCROLL off while it hides its bars.
-const ControlCase kControls[] = {
+const ControlCase CONTROLS[] = {
     {"OffsetList", &OffsetList, "ListBox", WS_EX_CLIENTEDGE, 0x50030141, {5, 30, 80, 460}, 1},
     {"HexPane", &HexPane, "RichEdit20A", WS_EX_CLIENTEDGE, 0x50000904, {82, 30, 477, 460}, 0},
     {"CharPane", &CharPane, "RichEdit20A", WS_EX_CLIENTEDGE, 0x50000904, {480, 30, 635, 460}, 0},
@@ -39,7 +39,7 @@ const ControlCase kControls[] = {
 };
 
 TEST(MainWindowTest, ControlsStandWithTheirClassStyleRectangleAndId) {
-  for (const ControlCase& c : kControls) {
+  for (const ControlCase& c : CONTROLS) {
     SCOPED_TRACE(c.name);
     HWND control = *c.control;
     ASSERT_TRUE(IsWindow(control));
@@ -131,7 +131,7 @@ struct CentringCase {
 };
 
 // A window larger than the screen in one direction stands at 0 there, never at a negative place.
-const CentringCase kCentring[] = {
+const CentringCase CENTRING[] = {
     {646, 519, 1024, 768, 189, 124},
     {646, 519, 640, 480, 0, 0},
     {646, 519, 800, 500, 77, 0},
@@ -141,7 +141,7 @@ const CentringCase kCentring[] = {
 };
 
 TEST(MainWindowTest, CentringNeverGivesANegativeCoordinate) {
-  for (const CentringCase& c : kCentring) {
+  for (const CentringCase& c : CENTRING) {
     const POINT origin = CentredOrigin(c.width, c.height, c.screenWidth, c.screenHeight);
     EXPECT_EQ(origin.x, c.x) << c.width << "x" << c.height << " on " << c.screenWidth;
     EXPECT_EQ(origin.y, c.y) << c.width << "x" << c.height << " on " << c.screenHeight;
@@ -235,7 +235,7 @@ struct ToolbarItemCase {
   bool enabled;
 };
 
-const ToolbarItemCase kToolbarItems[] = {
+const ToolbarItemCase TOOLBAR_ITEMS[] = {
     {3, STD_FILENEW, "New", true},
     {4, STD_FILEOPEN, "Open", true},
     {5, STD_FILESAVE, "Save as...", false},
@@ -277,7 +277,7 @@ TEST(MainWindowTest, ToolbarHasItsThirteenItemsWithIdsImagesStatesAndTooltips) {
             static_cast<DWORD>(TTS_ALWAYSTIP | TTS_NOPREFIX));
 
   for (int index = 0; index < 13; ++index) {
-    const ToolbarItemCase& expected = kToolbarItems[index];
+    const ToolbarItemCase& expected = TOOLBAR_ITEMS[index];
     SCOPED_TRACE(index);
     TBBUTTON button{};
     ASSERT_TRUE(SendMessageA(Toolbar, TB_GETBUTTON, index, reinterpret_cast<LPARAM>(&button)));

@@ -15,7 +15,7 @@
 namespace {
 
 // 4500 bytes: last page 10, so page 3 reads "Page: 3/10".
-constexpr std::size_t kFileLength = 4500;
+constexpr std::size_t FILE_LENGTH = 4500;
 
 class SelectionSyncTest : public testing::Test {
  protected:
@@ -29,7 +29,7 @@ class SelectionSyncTest : public testing::Test {
     while (viewerState.currentPage != page) ASSERT_EQ(ShowPage(+1), 1);
   }
 
-  TempFile file_{PatternBytes(kFileLength)};
+  TempFile file_{PatternBytes(FILE_LENGTH)};
 };
 
 HWND PaneNamed(char name) { return name == 'H' ? HexPane : CharPane; }
@@ -49,7 +49,7 @@ struct SyncCase {
 // Key-ups of Shift and clicks in the non-client area leave the caret where it is, so what is
 // mirrored is exactly the selection set before.
 // clang-format off
-const SyncCase kSyncCases[] = {
+const SyncCase SYNC_CASES[] = {
     {"hex caret, left button up", 'H', 3, 105, 105, WM_LBUTTONUP, 0, {36, 36}, 2,
      "Page: 3/10\tPosition: 1378"},
     {"char caret, key up", 'C', 3, 36, 36, WM_KEYUP, VK_SHIFT, {104, 104}, 2,
@@ -68,7 +68,7 @@ const SyncCase kSyncCases[] = {
 // clang-format on
 
 TEST_F(SelectionSyncTest, APaneMessageMirrorsTheSelectionMarksTheRowAndWritesThePosition) {
-  for (const SyncCase& c : kSyncCases) {
+  for (const SyncCase& c : SYNC_CASES) {
     SCOPED_TRACE(c.what);
     GoToPage(c.page);
     HWND leading = PaneNamed(c.leading);

@@ -11,7 +11,7 @@ struct CommandLineCase {
   const char* firstArgument;
 };
 
-const CommandLineCase kCases[] = {
+const CommandLineCase CASES[] = {
     {"no argument", "orvane.exe", ""},
     {"only spaces after the name", "orvane.exe    ", ""},
     {"empty line", "", ""},
@@ -37,7 +37,7 @@ const CommandLineCase kCases[] = {
 };
 
 TEST(FirstArgumentOf, SplitsTheLineAsTheViewerReadsIt) {
-  for (const CommandLineCase& c : kCases) {
+  for (const CommandLineCase& c : CASES) {
     EXPECT_EQ(FirstArgumentOf(c.commandLine), c.firstArgument) << c.name;
   }
 }

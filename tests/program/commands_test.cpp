@@ -16,11 +16,11 @@ namespace {
 using CommandsTest = ProgramTest;
 
 // 2000 bytes: pages 0 to 4, the last with 208 bytes in 13 lines.
-constexpr std::size_t kFiveLines = 125;
+constexpr std::size_t FIVE_LINES = 125;
 
 TEST_F(CommandsTest, BackAndForwardStepAndWrapAround) {
   TestDirectory directory;
-  const std::string file = directory.AddFile("five.txt", LineText(kFiveLines));
+  const std::string file = directory.AddFile("five.txt", LineText(FIVE_LINES));
   ShowFileIfExists(file);
   struct Step {
     int command;
@@ -49,7 +49,7 @@ TEST_F(CommandsTest, BackAndForwardStepAndWrapAround) {
 
 TEST_F(CommandsTest, NewEmptiesTheViewAndLeavesTheLabel) {
   TestDirectory directory;
-  const std::string file = directory.AddFile("five.txt", LineText(kFiveLines));
+  const std::string file = directory.AddFile("five.txt", LineText(FIVE_LINES));
   ShowFileIfExists(file);
   RunCommandEvent(CMD_FORWARD);
   SetWindowTextA(PositionLabel, "marker");
@@ -69,7 +69,7 @@ TEST_F(CommandsTest, NewEmptiesTheViewAndLeavesTheLabel) {
 // label gives the stepped page.
 TEST_F(CommandsTest, BackAndForwardAfterNewShowNothingButStillSync) {
   TestDirectory directory;
-  ShowFileIfExists(directory.AddFile("five.txt", LineText(kFiveLines)));
+  ShowFileIfExists(directory.AddFile("five.txt", LineText(FIVE_LINES)));
   for (int command : {CMD_BACK, CMD_FORWARD}) {
     RunCommandEvent(CMD_NEW);
     SetWindowTextA(PositionLabel, "marker");
@@ -112,7 +112,7 @@ TEST_F(CommandsTest, CopyCopiesFromThePaneThatLastHadTheFocus) {
 // The disabled buttons' ids and ids outside the toolbar run nothing; the focus is still noted.
 TEST_F(CommandsTest, DisabledAndUnknownIdsDoNothingButTrackTheFocus) {
   TestDirectory directory;
-  const std::string file = directory.AddFile("five.txt", LineText(kFiveLines));
+  const std::string file = directory.AddFile("five.txt", LineText(FIVE_LINES));
   ShowFileIfExists(file);
   RunCommandEvent(CMD_FORWARD);
   FocusAndTrack(CharPane);
@@ -147,7 +147,7 @@ TEST_F(CommandsTest, AboutShowsTheVersionAndCredits) {
 
 TEST_F(CommandsTest, OpenLoadsATypedExistingFile) {
   TestDirectory directory;
-  const std::string file = directory.AddFile("chosen.bin", LineText(kFiveLines));
+  const std::string file = directory.AddFile("chosen.bin", LineText(FIVE_LINES));
   const DialogSeen seen = AnswerDialog("Open", file, false, [] { RunCommandEvent(CMD_OPEN); });
   ASSERT_TRUE(seen.seen);
   EXPECT_EQ(seen.filter, "Any File");
@@ -167,7 +167,7 @@ TEST_F(CommandsTest, OpenLoadsATypedExistingFile) {
 
 TEST_F(CommandsTest, OpenOfAMissingNameTakesThePathAndLoadsNothing) {
   TestDirectory directory;
-  const std::string shown = directory.AddFile("shown.bin", LineText(kFiveLines));
+  const std::string shown = directory.AddFile("shown.bin", LineText(FIVE_LINES));
   ShowFileIfExists(shown);
   const std::string missing = directory.Path() + "missing.bin";
   const DialogSeen seen = AnswerDialog("Open", missing, false, [] { RunCommandEvent(CMD_OPEN); });
@@ -180,7 +180,7 @@ TEST_F(CommandsTest, OpenOfAMissingNameTakesThePathAndLoadsNothing) {
 
 TEST_F(CommandsTest, OpenCancelledEmptiesCurrentPathAndKeepsTheDisplay) {
   TestDirectory directory;
-  const std::string shown = directory.AddFile("shown.bin", LineText(kFiveLines));
+  const std::string shown = directory.AddFile("shown.bin", LineText(FIVE_LINES));
   ShowFirstArgument(shown);
   const DialogSeen seen = AnswerDialog("Open", "", true, [] { RunCommandEvent(CMD_OPEN); });
   ASSERT_TRUE(seen.seen);

@@ -14,10 +14,10 @@
 namespace {
 
 // A message no window acts on, posted so that the loop wakes for it.
-constexpr UINT kIgnoredMessage = WM_APP + 7;
+constexpr UINT IGNORED_MESSAGE = WM_APP + 7;
 
-constexpr int kFileNameBoxId = 0x47C;
-constexpr int kFileTypeBoxId = 0x470;
+constexpr int FILE_NAME_BOX_ID = 0x47C;
+constexpr int FILE_TYPE_BOX_ID = 0x470;
 
 }  // namespace
 
@@ -48,8 +48,8 @@ void RunCommandEvent(int id) {
 }
 
 void RunIgnoredEvent() {
-  PostMessageA(MainWindow, kIgnoredMessage, 0, 0);
-  HandleEventsUntil(static_cast<int>(kIgnoredMessage));
+  PostMessageA(MainWindow, IGNORED_MESSAGE, 0, 0);
+  HandleEventsUntil(static_cast<int>(IGNORED_MESSAGE));
 }
 
 void FocusAndTrack(HWND control) {
@@ -173,7 +173,7 @@ BOOL CALLBACK FindFolderView(HWND window, LPARAM data) {
 }
 
 void AnswerOpenDialog(HWND dialog) {
-  HWND nameBox = GetDlgItem(dialog, kFileNameBoxId);
+  HWND nameBox = GetDlgItem(dialog, FILE_NAME_BOX_ID);
   HWND edit = nullptr;
   if (nameBox != nullptr) EnumChildWindows(nameBox, FindEdit, reinterpret_cast<LPARAM>(&edit));
   // The dialog has settled once it shows the folder's files; until then a typed name can be
@@ -184,7 +184,7 @@ void AnswerOpenDialog(HWND dialog) {
   if (!answering.seen.seen) {
     answering.seen.seen = true;
     answering.seen.fileNameBox = WindowText(edit);
-    answering.seen.filter = WindowText(GetDlgItem(dialog, kFileTypeBoxId));
+    answering.seen.filter = WindowText(GetDlgItem(dialog, FILE_TYPE_BOX_ID));
   }
   if (answering.cancel) {
     PostMessageA(dialog, WM_COMMAND, MAKEWPARAM(IDCANCEL, BN_CLICKED), 0);
@@ -215,7 +215,7 @@ void CALLBACK AnswerTimer(HWND, UINT, UINT_PTR, DWORD) {
   Search search{&answering.title, nullptr};
   EnumThreadWindows(GetCurrentThreadId(), FindDialog, reinterpret_cast<LPARAM>(&search));
   if (search.found == nullptr) return;
-  if (GetDlgItem(search.found, kFileNameBoxId) != nullptr) {
+  if (GetDlgItem(search.found, FILE_NAME_BOX_ID) != nullptr) {
     AnswerOpenDialog(search.found);
   } else if (!answering.seen.seen) {
     AnswerMessageBox(search.found);

@@ -30,30 +30,30 @@ TEST_F(StartUpTest, LeavesTheWindowReadyForTheLoop) {
 
 struct ArgumentCase {
   const char* name;
-  enum Kind { kFile, kEmptyFile, kDirectory, kMissing, kNone } kind;
+  enum Kind { EXISTING_FILE, EMPTY_FILE, DIRECTORY, MISSING, NO_ARGUMENT } kind;
   bool shown;
 };
 
-const ArgumentCase kArgumentCases[] = {
-    {"an existing file", ArgumentCase::kFile, true},
-    {"an empty file passes the test", ArgumentCase::kEmptyFile, true},
-    {"a directory", ArgumentCase::kDirectory, false},
-    {"a path that names nothing", ArgumentCase::kMissing, false},
-    {"no argument", ArgumentCase::kNone, false},
+const ArgumentCase ARGUMENT_CASES[] = {
+    {"an existing file", ArgumentCase::EXISTING_FILE, true},
+    {"an empty file passes the test", ArgumentCase::EMPTY_FILE, true},
+    {"a directory", ArgumentCase::DIRECTORY, false},
+    {"a path that names nothing", ArgumentCase::MISSING, false},
+    {"no argument", ArgumentCase::NO_ARGUMENT, false},
 };
 
 TEST_F(StartUpTest, ShowsTheFirstArgumentOnlyWhenItNamesAFile) {
   TestDirectory directory;
   const std::string file = directory.AddFile("two pages.bin", LineText(40));
   const std::string emptyFile = directory.AddFile("empty.bin", "");
-  for (const ArgumentCase& c : kArgumentCases) {
+  for (const ArgumentCase& c : ARGUMENT_CASES) {
     ResetProgram();
     SetStatusText("before");
     std::string argument;
-    if (c.kind == ArgumentCase::kFile) argument = file;
-    if (c.kind == ArgumentCase::kEmptyFile) argument = emptyFile;
-    if (c.kind == ArgumentCase::kDirectory) argument = directory.Path();
-    if (c.kind == ArgumentCase::kMissing) argument = directory.Path() + "nothing.bin";
+    if (c.kind == ArgumentCase::EXISTING_FILE) argument = file;
+    if (c.kind == ArgumentCase::EMPTY_FILE) argument = emptyFile;
+    if (c.kind == ArgumentCase::DIRECTORY) argument = directory.Path();
+    if (c.kind == ArgumentCase::MISSING) argument = directory.Path() + "nothing.bin";
     ShowFirstArgument(argument);
     if (c.shown) {
       EXPECT_EQ(viewerState.currentPath, argument) << c.name;

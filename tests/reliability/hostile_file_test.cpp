@@ -21,11 +21,11 @@ namespace {
 
 // What a drop of the path leads to.
 enum class Outcome {
-  NotAFile,      // the existence test fails: nothing changes, the previous document stays shown
-  CannotBeRead,  // it exists but cannot be opened: columns emptied, its path in the status bar,
-                 // the previous document stays loaded behind them
-  Shown,         // it becomes the document, page 0 on screen
-  Either,        // the platform decides (an over-long path); whichever it is must hold whole
+  NOT_A_FILE,      // the existence test fails: nothing changes, the previous document stays shown
+  CANNOT_BE_READ,  // it exists but cannot be opened: columns emptied, its path in the status bar,
+                   // the previous document stays loaded behind them
+  SHOWN,           // it becomes the document, page 0 on screen
+  EITHER,          // the platform decides (an over-long path); whichever it is must hold whole
 };
 
 // A file (or a name) as a case makes it.
@@ -48,8 +48,8 @@ struct HostileCase {
   void (*whileShown)(Hostile& file);
 };
 
-constexpr std::int64_t kTwoGiB = std::int64_t{1} << 31;
-constexpr std::uint8_t kLastByte = 0x5A;
+constexpr std::int64_t TWO_GIB = std::int64_t{1} << 31;
+constexpr std::uint8_t LAST_BYTE = 0x5A;
 
 // A name that is no file of the test's: nothing to compare, unless it must stay absent.
 Hostile Named(std::string path, bool mustStayAbsent = false) {
@@ -68,7 +68,7 @@ Hostile FileOf(ScratchDirectory& dir, const std::string& name, FileContent conte
   return file;
 }
 
-FileContent Sparse(std::int64_t length) { return FileContent::Sparse(length, kLastByte); }
+FileContent Sparse(std::int64_t length) { return FileContent::Sparse(length, LAST_BYTE); }
 
 // A pattern unlike PatternBytes, so that a file rewritten in place shows new bytes.
 std::vector<std::uint8_t> OtherPattern(std::size_t length) {
@@ -85,37 +85,37 @@ void HoldOpen(Hostile& file, DWORD access, DWORD share) {
   file.held.push_back(HoldHandle(handle));
 }
 
-const HostileCase kCases[] = {
-    {"missing file", Outcome::NotAFile,
+const HostileCase CASES[] = {
+    {"missing file", Outcome::NOT_A_FILE,
      [](ScratchDirectory& dir) { return Named(dir.Path() + "\\missing.bin", true); }, nullptr,
      nullptr},
-    {"directory", Outcome::NotAFile,
+    {"directory", Outcome::NOT_A_FILE,
      [](ScratchDirectory& dir) {
        Hostile file;
        file.path = dir.MakeDirectory("folder");
        return file;
      },
      nullptr, nullptr},
-    {"drive root", Outcome::NotAFile, [](ScratchDirectory&) { return Named("C:\\"); }, nullptr,
+    {"drive root", Outcome::NOT_A_FILE, [](ScratchDirectory&) { return Named("C:\\"); }, nullptr,
      nullptr},
-    {"empty file", Outcome::Shown,
+    {"empty file", Outcome::SHOWN,
      [](ScratchDirectory& dir) { return FileOf(dir, "empty.bin", FileContent::Of({}), 0); },
      nullptr, nullptr},
-    {"one byte", Outcome::Shown,
+    {"one byte", Outcome::SHOWN,
      [](ScratchDirectory& dir) { return FileOf(dir, "one.bin", FileContent::Of({0x41}), 0); },
      nullptr, nullptr},
-    {"locked for writing by another handle", Outcome::CannotBeRead,
+    {"locked for writing by another handle", Outcome::CANNOT_BE_READ,
      [](ScratchDirectory& dir) {
        return FileOf(dir, "written.bin", FileContent::Of(PatternBytes(900)), 2);
      },
      [](Hostile& file) { HoldOpen(file, GENERIC_WRITE, FILE_SHARE_READ | FILE_SHARE_WRITE); },
      nullptr},
-    {"opened without read sharing by another handle", Outcome::CannotBeRead,
+    {"opened without read sharing by another handle", Outcome::CANNOT_BE_READ,
      [](ScratchDirectory& dir) {
        return FileOf(dir, "exclusive.bin", FileContent::Of(PatternBytes(900)), 2);
      },
      [](Hostile& file) { HoldOpen(file, GENERIC_READ, 0); }, nullptr},
-    {"deleted while shown", Outcome::Shown,
+    {"deleted while shown", Outcome::SHOWN,
      [](ScratchDirectory& dir) {
        return FileOf(dir, "deleted.bin", FileContent::Of(PatternBytes(2000)), 4);
      },
@@ -124,7 +124,7 @@ const HostileCase kCases[] = {
        ASSERT_TRUE(DeleteFileA(file.path.c_str()));
        file.goneWhileShown = true;
      }},
-    {"truncated while shown", Outcome::Shown,
+    {"truncated while shown", Outcome::SHOWN,
      [](ScratchDirectory& dir) {
        return FileOf(dir, "truncated.bin", FileContent::Of(PatternBytes(2000)), 4);
      },
@@ -137,7 +137,7 @@ const HostileCase kCases[] = {
        file.content.length = openedLength;
        file.content.bytes.resize(static_cast<std::size_t>(openedLength), 0);
      }},
-    {"grown while shown", Outcome::Shown,
+    {"grown while shown", Outcome::SHOWN,
      [](ScratchDirectory& dir) {
        return FileOf(dir, "grown.bin", FileContent::Of(PatternBytes(2000)), 4);
      },
@@ -150,25 +150,25 @@ const HostileCase kCases[] = {
        file.content.length = openedLength;
        file.content.bytes.resize(static_cast<std::size_t>(openedLength));
      }},
-    {"sparse, 2^31 - 1 bytes", Outcome::Shown,
+    {"sparse, 2^31 - 1 bytes", Outcome::SHOWN,
      [](ScratchDirectory& dir) {
-       return FileOf(dir, "sparse-2g-1.bin", Sparse(kTwoGiB - 1), 4793490);
+       return FileOf(dir, "sparse-2g-1.bin", Sparse(TWO_GIB - 1), 4793490);
      },
      nullptr, nullptr},
-    {"sparse, 2^31 bytes", Outcome::Shown,
-     [](ScratchDirectory& dir) { return FileOf(dir, "sparse-2g.bin", Sparse(kTwoGiB), 4793490); },
+    {"sparse, 2^31 bytes", Outcome::SHOWN,
+     [](ScratchDirectory& dir) { return FileOf(dir, "sparse-2g.bin", Sparse(TWO_GIB), 4793490); },
      nullptr, nullptr},
-    {"sparse, 2^32 + 5 bytes", Outcome::Shown,
+    {"sparse, 2^32 + 5 bytes", Outcome::SHOWN,
      [](ScratchDirectory& dir) {
-       return FileOf(dir, "sparse-4g+5.bin", Sparse(2 * kTwoGiB + 5), 9586980);
+       return FileOf(dir, "sparse-4g+5.bin", Sparse(2 * TWO_GIB + 5), 9586980);
      },
      nullptr, nullptr},
-    {"sparse, 2^40 bytes", Outcome::Shown,
+    {"sparse, 2^40 bytes", Outcome::SHOWN,
      [](ScratchDirectory& dir) {
        return FileOf(dir, "sparse-1t.bin", Sparse(std::int64_t{1} << 40), 2454267026);
      },
      nullptr, nullptr},
-    {"named pipe", Outcome::NotAFile,
+    {"named pipe", Outcome::NOT_A_FILE,
      [](ScratchDirectory&) { return Named("\\\\.\\pipe\\orvane-test"); },
      [](Hostile& file) {
        // A server end waiting for a client: a viewer that opened it would connect, and a read
@@ -179,19 +179,19 @@ const HostileCase kCases[] = {
        file.held.push_back(HoldHandle(pipe));
      },
      nullptr},
-    {"NUL", Outcome::NotAFile, [](ScratchDirectory&) { return Named("NUL"); }, nullptr, nullptr},
-    {"CON", Outcome::NotAFile, [](ScratchDirectory&) { return Named("CON"); }, nullptr, nullptr},
+    {"NUL", Outcome::NOT_A_FILE, [](ScratchDirectory&) { return Named("NUL"); }, nullptr, nullptr},
+    {"CON", Outcome::NOT_A_FILE, [](ScratchDirectory&) { return Named("CON"); }, nullptr, nullptr},
     // A serial port or the console's input would wait for a line that never comes.
-    {"COM1", Outcome::NotAFile, [](ScratchDirectory&) { return Named("COM1"); }, nullptr, nullptr},
-    {"CONIN$", Outcome::NotAFile, [](ScratchDirectory&) { return Named("CONIN$"); }, nullptr,
+    {"COM1", Outcome::NOT_A_FILE, [](ScratchDirectory&) { return Named("COM1"); }, nullptr, nullptr},
+    {"CONIN$", Outcome::NOT_A_FILE, [](ScratchDirectory&) { return Named("CONIN$"); }, nullptr,
      nullptr},
-    {"AUX with a trailing dot and space", Outcome::NotAFile,
+    {"AUX with a trailing dot and space", Outcome::NOT_A_FILE,
      [](ScratchDirectory&) { return Named("aux. "); }, nullptr, nullptr},
-    {"NUL in the device namespace", Outcome::NotAFile,
+    {"NUL in the device namespace", Outcome::NOT_A_FILE,
      [](ScratchDirectory&) { return Named("\\\\.\\NUL"); }, nullptr, nullptr},
-    {"a device name with an extension in a directory", Outcome::NotAFile,
+    {"a device name with an extension in a directory", Outcome::NOT_A_FILE,
      [](ScratchDirectory& dir) { return Named(dir.Path() + "\\con.txt", true); }, nullptr, nullptr},
-    {"path longer than MAX_PATH", Outcome::Either,
+    {"path longer than MAX_PATH", Outcome::EITHER,
      [](ScratchDirectory& dir) {
        Hostile file;
        file.content = FileContent::Of(PatternBytes(600));
@@ -200,12 +200,12 @@ const HostileCase kCases[] = {
        return file;
      },
      nullptr, nullptr},
-    {"name with spaces", Outcome::Shown,
+    {"name with spaces", Outcome::SHOWN,
      [](ScratchDirectory& dir) {
        return FileOf(dir, "a name  with spaces .bin", FileContent::Of(PatternBytes(500)), 1);
      },
      nullptr, nullptr},
-    {"name in code page 1252 outside ASCII", Outcome::Shown,
+    {"name in code page 1252 outside ASCII", Outcome::SHOWN,
      [](ScratchDirectory& dir) {
        return FileOf(dir, "\xE9t\xE9 \xC6\xF8\xFF.bin", FileContent::Of(PatternBytes(1000)), 2);
      },
@@ -240,27 +240,27 @@ class HostileFileTest : public testing::Test {
 };
 
 Outcome ObservedOutcome(const Hostile& file) {
-  if (viewerState.loadedPath == file.path) return Outcome::Shown;
-  if (LookAtScreen().status == file.path) return Outcome::CannotBeRead;
-  return Outcome::NotAFile;
+  if (viewerState.loadedPath == file.path) return Outcome::SHOWN;
+  if (LookAtScreen().status == file.path) return Outcome::CANNOT_BE_READ;
+  return Outcome::NOT_A_FILE;
 }
 
 const char* OutcomeName(Outcome outcome) {
   switch (outcome) {
-    case Outcome::NotAFile:
+    case Outcome::NOT_A_FILE:
       return "not a file";
-    case Outcome::CannotBeRead:
+    case Outcome::CANNOT_BE_READ:
       return "cannot be read";
-    case Outcome::Shown:
+    case Outcome::SHOWN:
       return "shown";
-    case Outcome::Either:
+    case Outcome::EITHER:
       return "either";
   }
   return "?";
 }
 
 TEST_F(HostileFileTest, EachFileShowsWhatTheDesignSaysAndStaysAsItWas) {
-  for (const HostileCase& c : kCases) {
+  for (const HostileCase& c : CASES) {
     SCOPED_TRACE(c.what);
     NoteActivity(c.what);
     ResetShell();
@@ -281,22 +281,22 @@ TEST_F(HostileFileTest, EachFileShowsWhatTheDesignSaysAndStaysAsItWas) {
     EXPECT_EQ(viewerState.currentPath, file.path);
 
     Outcome outcome = c.outcome;
-    if (outcome == Outcome::Either) {
+    if (outcome == Outcome::EITHER) {
       outcome = ObservedOutcome(file);
       RecordProperty("platform_outcome", OutcomeName(outcome));
       std::printf("%s: %s\n", c.what, OutcomeName(outcome));
     }
     const Document previous{&baseline_, 2000, 4};
     const Document dropped{&file.content, file.content.length, file.lastPage};
-    const Document& loaded = outcome == Outcome::Shown ? dropped : previous;
-    EXPECT_EQ(viewerState.loadedPath, outcome == Outcome::Shown ? file.path : baselinePath_);
+    const Document& loaded = outcome == Outcome::SHOWN ? dropped : previous;
+    EXPECT_EQ(viewerState.loadedPath, outcome == Outcome::SHOWN ? file.path : baselinePath_);
     EXPECT_EQ(viewerState.lastPage, loaded.lastPage);
 
-    PageView view = outcome == Outcome::NotAFile ? ExpectedPageView(baseline_, 2000, 0)
-                    : outcome == Outcome::CannotBeRead
+    PageView view = outcome == Outcome::NOT_A_FILE ? ExpectedPageView(baseline_, 2000, 0)
+                    : outcome == Outcome::CANNOT_BE_READ
                         ? EmptyView()
                         : ExpectedPageView(file.content, file.content.length, 0);
-    const std::string status = outcome == Outcome::NotAFile ? baselinePath_ : file.path;
+    const std::string status = outcome == Outcome::NOT_A_FILE ? baselinePath_ : file.path;
     ExpectScreen(LookAtScreen(), view, status);
 
     // A key-up in HexPane, caret at the start: the page and position of its first byte.
@@ -317,7 +317,7 @@ TEST_F(HostileFileTest, EachFileShowsWhatTheDesignSaysAndStaysAsItWas) {
     // Back to the last page and Forward round to page 1, as toolbar clicks. Back and Forward sync
     // the control that last had the focus, here still OffsetList: the first byte of the page.
     std::int64_t page = 0;
-    const bool readable = !(outcome == Outcome::Shown && file.goneWhileShown);
+    const bool readable = !(outcome == Outcome::SHOWN && file.goneWhileShown);
     for (const int command : {CMD_BACK, CMD_FORWARD, CMD_FORWARD}) {
       SCOPED_TRACE(command == CMD_BACK ? "Back" : "Forward");
       PostCommand(command);

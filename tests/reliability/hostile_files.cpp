@@ -8,8 +8,8 @@
 
 namespace {
 
-constexpr std::int64_t kWholeContentLimit = 1 << 20;
-constexpr std::int64_t kSampleSize = 4096;
+constexpr std::int64_t WHOLE_CONTENT_LIMIT = 1 << 20;
+constexpr std::int64_t SAMPLE_SIZE = 4096;
 
 std::wstring Wide(const std::string& ansi) {
   const int length = MultiByteToWideChar(CP_ACP, 0, ansi.c_str(), -1, nullptr, 0);
@@ -177,11 +177,11 @@ FileSnapshot TakeSnapshot(const std::string& path) {
                               OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
   if (opened == INVALID_HANDLE_VALUE) return snapshot;
   const FileHandle file = HoldHandle(opened);
-  if (snapshot.size <= kWholeContentLimit) {
+  if (snapshot.size <= WHOLE_CONTENT_LIMIT) {
     snapshot.head = ReadAt(opened, 0, snapshot.size);
   } else {
-    snapshot.head = ReadAt(opened, 0, kSampleSize);
-    snapshot.tail = ReadAt(opened, snapshot.size - kSampleSize, kSampleSize);
+    snapshot.head = ReadAt(opened, 0, SAMPLE_SIZE);
+    snapshot.tail = ReadAt(opened, snapshot.size - SAMPLE_SIZE, SAMPLE_SIZE);
   }
   return snapshot;
 }

@@ -28,7 +28,7 @@ struct Payload {
   std::string text;
 };
 
-const Payload kPayloads[] = {
+const Payload PAYLOADS[] = {
     {"a document of its own with object, binary data and a field",
      R"({\rtf1 \object \bin \field {\*\x} }\\par)"},
     {"a paragraph end and a closing brace that would end the pane's document",
@@ -60,7 +60,7 @@ class InjectionTest : public testing::Test {
 
 TEST_F(InjectionTest, RtfControlTextShowsAsItsOwnBytesInBothPanes) {
   int index = 0;
-  for (const Payload& payload : kPayloads) {
+  for (const Payload& payload : PAYLOADS) {
     SCOPED_TRACE(payload.what);
     NoteActivity(payload.what);
     const FileContent content = FileContent::Of(Bytes(payload.text));

@@ -13,13 +13,13 @@ namespace {
 
 // The folders each layer may include from, its own included.
 const std::map<std::string, std::vector<std::string>>& AllowedLayers() {
-  static const std::map<std::string, std::vector<std::string>> allowed = {
+  static const std::map<std::string, std::vector<std::string>> ALLOWED = {
       {"base", {"base"}},
       {"core", {"base", "core"}},
       {"framework", {"base", "framework"}},
       {"shell", {"base", "core", "framework", "shell"}},
   };
-  return allowed;
+  return ALLOWED;
 }
 
 std::string Lower(std::string_view text) {
@@ -32,11 +32,11 @@ std::string Lower(std::string_view text) {
 // winuser.h, winbase.h, winsock2.h and the like.
 bool IsWin32Header(std::string_view name) {
   const std::string lower = Lower(name);
-  static const char* const others[] = {"richedit.h", "shellapi.h", "commctrl.h", "commdlg.h",
+  static const char* const OTHERS[] = {"richedit.h", "shellapi.h", "commctrl.h", "commdlg.h",
                                        "psapi.h",    "objbase.h",  "ole2.h",     "shlobj.h",
                                        "tchar.h",    "io.h",       "direct.h",   "process.h"};
   if (lower.rfind("win", 0) == 0) return true;
-  return std::find(std::begin(others), std::end(others), lower) != std::end(others);
+  return std::find(std::begin(OTHERS), std::end(OTHERS), lower) != std::end(OTHERS);
 }
 
 bool IsWin32Half(const std::string& file) {
