@@ -11,7 +11,7 @@
 #include "core/page_renderer.h"
 #include "core/selection_mapping.h"
 #include "base/file.h"
-#include "tests/core/test_files.h"
+#include "tests/support/test_files.h"
 
 #ifdef _WIN32
 #include <windows.h>

@@ -8,7 +8,7 @@
 
 #include "shell/command_ids.h"
 #include "shell/shell_state.h"
-#include "tests/gui/shell_environment.h"
+#include "tests/shell/shell_environment.h"
 #include "tests/reliability/crash_report.h"
 #include "tests/reliability/hostile_files.h"
 #include "tests/reliability/viewer_driver.h"

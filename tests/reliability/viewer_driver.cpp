@@ -11,7 +11,7 @@
 #include "framework/events.h"
 #include "shell/main_loop.h"
 #include "shell/shell_state.h"
-#include "tests/gui/gui_support.h"
+#include "tests/support/gui_support.h"
 
 void PostCommand(int commandId) {
   PostMessageA(MainWindow, WM_COMMAND, MAKEWPARAM(commandId, BN_CLICKED),

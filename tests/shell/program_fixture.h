@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "tests/program/program_support.h"
+#include "tests/shell/program_support.h"
 
 // Every in-process test starts from the program's state right after start-up.
 class ProgramTest : public ::testing::Test {

@@ -9,7 +9,7 @@
 
 #include "core/paging.h"
 #include "base/file.h"
-#include "tests/core/test_files.h"
+#include "tests/support/test_files.h"
 
 #ifdef _WIN32
 #include <windows.h>

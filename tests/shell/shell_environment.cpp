@@ -1,6 +1,6 @@
 // Start-up's steps for the tests: the framework, the pane colours, the Rich Edit library, the
 // window, the hooks, the first focus. Shutdown's order at the end.
-#include "tests/gui/shell_environment.h"
+#include "tests/shell/shell_environment.h"
 
 #include <commctrl.h>
 #include <richedit.h>
@@ -13,7 +13,7 @@
 #include "shell/page_display.h"
 #include "shell/selection_sync.h"
 #include "shell/shell_state.h"
-#include "tests/gui/gui_support.h"
+#include "tests/support/gui_support.h"
 
 namespace {
 

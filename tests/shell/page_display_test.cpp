@@ -11,8 +11,8 @@
 #include "core/paging.h"
 #include "shell/page_display.h"
 #include "shell/shell_state.h"
-#include "tests/gui/gui_support.h"
-#include "tests/gui/shell_environment.h"
+#include "tests/support/gui_support.h"
+#include "tests/shell/shell_environment.h"
 
 namespace {
 

@@ -6,7 +6,7 @@
 #include <vector>
 
 // WindowText and ListRows, shared with the window tests.
-#include "tests/gui/gui_support.h"
+#include "tests/support/gui_support.h"
 
 // The in-process tests' means: the program started once as orvane.exe starts it (without the
 // loop), events fed through the framework's queue into HandleEvent as MainLoop feeds them, real

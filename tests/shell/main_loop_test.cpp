@@ -5,7 +5,7 @@
 
 #include "shell/command_ids.h"
 #include "shell/shell_state.h"
-#include "tests/program/program_fixture.h"
+#include "tests/shell/program_fixture.h"
 
 namespace {
 

@@ -9,7 +9,7 @@
 #include "shell/shell_state.h"
 #include "shell/show_file.h"
 #include "shell/startup.h"
-#include "tests/program/program_fixture.h"
+#include "tests/shell/program_fixture.h"
 
 namespace {
 

@@ -1,5 +1,5 @@
 // The in-process tests' means.
-#include "tests/program/program_support.h"
+#include "tests/shell/program_support.h"
 
 #include <cstdio>
 #include <fstream>

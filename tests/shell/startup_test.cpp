@@ -7,7 +7,7 @@
 #include "shell/main_window.h"
 #include "shell/selection_sync.h"
 #include "shell/shell_state.h"
-#include "tests/program/program_fixture.h"
+#include "tests/shell/program_fixture.h"
 
 namespace {
 

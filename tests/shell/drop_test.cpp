@@ -8,7 +8,7 @@
 #include "shell/main_window.h"
 #include "shell/shell_state.h"
 #include "shell/show_file.h"
-#include "tests/program/program_fixture.h"
+#include "tests/shell/program_fixture.h"
 
 namespace {
 

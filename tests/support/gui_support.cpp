@@ -1,5 +1,5 @@
 // Reading controls back and making the files the GUI tests show.
-#include "tests/gui/gui_support.h"
+#include "tests/support/gui_support.h"
 
 #include <richedit.h>
 

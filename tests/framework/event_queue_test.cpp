@@ -13,8 +13,8 @@
 #include "framework/events.h"
 #include "shell/command_ids.h"
 #include "shell/shell_state.h"
-#include "tests/gui/gui_support.h"
-#include "tests/gui/shell_environment.h"
+#include "tests/support/gui_support.h"
+#include "tests/shell/shell_environment.h"
 
 namespace {
 
