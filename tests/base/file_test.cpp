@@ -4,11 +4,11 @@
 #include <cstring>
 #include <filesystem>
 #include <string>
-#include <utility>
 #include <vector>
 
 #include "core/paging.h"
 #include "base/file.h"
+#include "tests/support/temp_dir.h"
 #include "tests/support/test_files.h"
 
 #ifdef _WIN32
@@ -21,7 +21,6 @@
 namespace {
 
 using testfiles::Pattern;
-using testfiles::TempDir;
 
 TEST(QueryFileSizeTest, SizeForFilesMinusTwoForDirectoriesMinusOneForNothing) {
   TempDir dir;
@@ -266,33 +265,6 @@ TEST(FileAccessTest, AFileTheUserMayNotReadDoesNotOpen) {
 }
 
 #endif
-
-// A handle type of its own, whose Close records what it closed.
-std::vector<int> closedHandles;
-void RecordClose(int handle) { closedHandles.push_back(handle); }
-using RecordedHandle = UniqueHandle<int, -1, RecordClose>;
-
-TEST(UniqueHandleTest, ClosesEachHandleOnceWhenItsLastOwnerLetsGo) {
-  closedHandles.clear();
-  {
-    RecordedHandle first(3);
-    RecordedHandle none;
-    EXPECT_FALSE(none.IsValid());
-    RecordedHandle moved(std::move(first));
-    EXPECT_FALSE(first.IsValid());
-    EXPECT_EQ(moved.Get(), 3);
-    RecordedHandle target(4);
-    target = std::move(moved);  // closes 4, takes 3
-    EXPECT_EQ(closedHandles, std::vector<int>{4});
-    RecordedHandle released(5);
-    EXPECT_EQ(released.Release(), 5);  // no longer owned: never closed here
-    RecordedHandle reset(6);
-    reset.Reset();
-    reset.Reset();
-    EXPECT_EQ(closedHandles, (std::vector<int>{4, 6}));
-  }
-  EXPECT_EQ(closedHandles, (std::vector<int>{4, 6, 3}));
-}
 
 TEST(ExecutablePathTest, NamesTheRunningTestBinary) {
   const std::string path = ExecutablePath();

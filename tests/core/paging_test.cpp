@@ -11,6 +11,7 @@
 #include "core/page_renderer.h"
 #include "core/selection_mapping.h"
 #include "base/file.h"
+#include "tests/support/temp_dir.h"
 #include "tests/support/test_files.h"
 
 #ifdef _WIN32
@@ -20,7 +21,6 @@
 namespace {
 
 using testfiles::Pattern;
-using testfiles::TempDir;
 
 // length / 448 as the hardware rounds it to a float: the double quotient is within far less than
 // half a float step of the exact one, so converting it rounds once, as the exact quotient would.

@@ -1,63 +1,18 @@
-// The framework's modal dialogs, answered from a second thread the way a user would: the open-file
-// dialog (proposed directory and name, a name that does not exist, cancel) and the message box.
+// The framework's modal dialogs, answered the way a user would: the open-file dialog (proposed
+// directory and name, a name that does not exist, cancel) and the message box.
 #include <windows.h>
 
 #include <gtest/gtest.h>
 
-#include <functional>
 #include <string>
-#include <thread>
 
 #include "framework/dialogs.h"
 #include "shell/shell_state.h"
-#include "tests/support/gui_support.h"
+#include "tests/support/dialog_answerer.h"
+#include "tests/support/temp_dir.h"
 #include "tests/shell/shell_environment.h"
 
 namespace {
-
-// Waits on its own thread for the dialog titled `title` (the dialog's modal loop runs on the
-// test's thread meanwhile), hands it to `answer`, which closes it, and is joined when it goes.
-class DialogAnswerer {
- public:
-  DialogAnswerer(const char* title, std::function<void(HWND)> answer)
-      : thread_([title, answer] {
-          // A generous bound that only matters when the dialog never comes up.
-          for (int attempt = 0; attempt < 1500; ++attempt) {
-            HWND dialog = FindWindowA("#32770", title);
-            if (dialog != nullptr && IsWindowVisible(dialog)) {
-              answer(dialog);
-              return;
-            }
-            Sleep(20);
-          }
-        }) {}
-  ~DialogAnswerer() { thread_.join(); }
-  DialogAnswerer(const DialogAnswerer&) = delete;
-  DialogAnswerer& operator=(const DialogAnswerer&) = delete;
-
- private:
-  std::thread thread_;
-};
-
-// The explorer-style dialog's file name box: the ComboBoxEx32 0x47C and the Edit inside it.
-HWND FileNameEdit(HWND dialog) {
-  HWND box = GetDlgItem(dialog, 0x47C);
-  if (box == nullptr) return nullptr;
-  HWND combo = FindWindowExA(box, nullptr, "ComboBox", nullptr);
-  return FindWindowExA(combo != nullptr ? combo : box, nullptr, "Edit", nullptr);
-}
-
-// The dialog fills its file name box once it has settled; wait for that rather than a fixed time.
-std::string SettledFileName(HWND dialog, const std::string& expected) {
-  std::string shown;
-  for (int attempt = 0; attempt < 250; ++attempt) {
-    HWND edit = FileNameEdit(dialog);
-    shown = edit != nullptr ? WindowText(edit) : "";
-    if (shown == expected) break;
-    Sleep(20);
-  }
-  return shown;
-}
 
 class DialogsTest : public testing::Test {
  protected:
@@ -72,61 +27,26 @@ std::string TempDirectory() {
 }
 
 TEST_F(DialogsTest, OpenDialogProposesTheNameInTheDirectoryAndAcceptsANameThatDoesNotExist) {
-  const std::string directory = TempDirectory();
-  const std::string proposed = directory + "proposed-name.bin";
-  ASSERT_EQ(GetFileAttributesA(proposed.c_str()), INVALID_FILE_ATTRIBUTES);
-  std::string shownName;
-  HWND owner = nullptr;
+  const TempDir directory;
+  const std::string proposed = directory.File("proposed-name.bin");
   std::string chosen;
-  {
-    DialogAnswerer answerer("Open", [&](HWND dialog) {
-      owner = GetWindow(dialog, GW_OWNER);
-      shownName = SettledFileName(dialog, "proposed-name.bin");
-      SendMessageA(GetDlgItem(dialog, IDOK), BM_CLICK, 0, 0);
-    });
+  const DialogSeen seen = AnswerDialog("Open", "", false, [&] {
     chosen = ShowOpenDialog("Open", proposed, "Any File|*.*");
-  }
-  EXPECT_EQ(shownName, "proposed-name.bin");
-  EXPECT_EQ(owner, MainWindow);
+  });
+  ASSERT_TRUE(seen.seen);
+  EXPECT_EQ(seen.fileNameBox, "proposed-name.bin");
+  EXPECT_EQ(seen.owner, MainWindow);
   // The dialog resolved the bare name against the directory it started in.
   EXPECT_EQ(chosen, proposed);
 }
 
 TEST_F(DialogsTest, OpenDialogCancelledGivesAnEmptyPath) {
   std::string chosen = "not yet";
-  {
-    DialogAnswerer answerer("Open", [](HWND dialog) {
-      SettledFileName(dialog, "");
-      PostMessageA(dialog, WM_COMMAND, IDCANCEL, 0);
-    });
+  const DialogSeen seen = AnswerDialog("Open", "", true, [&] {
     chosen = ShowOpenDialog("Open", TempDirectory(), "Any File|*.*");
-  }
+  });
+  EXPECT_TRUE(seen.seen);
   EXPECT_EQ(chosen, "");
-}
-
-struct MessageBoxLook {
-  HWND owner = nullptr;
-  std::string texts;  // every static text, joined
-  int buttons = 0;
-  bool okButton = false;
-  bool icon = false;
-};
-
-MessageBoxLook LookAt(HWND box) {
-  MessageBoxLook look;
-  look.owner = GetWindow(box, GW_OWNER);
-  for (HWND child = GetWindow(box, GW_CHILD); child != nullptr;
-       child = GetWindow(child, GW_HWNDNEXT)) {
-    const std::string kind = ClassName(child);
-    if (kind == "Button") {
-      ++look.buttons;
-      if (GetDlgCtrlID(child) == IDOK) look.okButton = true;
-    } else if (kind == "Static") {
-      if ((GetWindowLongA(child, GWL_STYLE) & SS_TYPEMASK) == SS_ICON) look.icon = true;
-      look.texts += WindowText(child);
-    }
-  }
-  return look;
 }
 
 TEST_F(DialogsTest, MessageBoxHasItsTitleTextIconAndOnlyOkOwnedByTheForegroundWindow) {
@@ -146,22 +66,18 @@ TEST_F(DialogsTest, MessageBoxHasItsTitleTextIconAndOnlyOkOwnedByTheForegroundWi
       SetForegroundWindow(MainWindow);
       ASSERT_EQ(GetForegroundWindow(), MainWindow);
     }
-    MessageBoxLook look;
     int pressed = 0;
-    {
-      DialogAnswerer answerer("About", [&](HWND box) {
-        look = LookAt(box);
-        PostMessageA(box, WM_COMMAND, IDOK, 0);
-      });
+    const DialogSeen seen = AnswerDialog("About", "", false, [&] {
       pressed =
           ShowMessageBox("About", "Orvane v. 1.05\nfirst line\nsecond line", MB_ICONINFORMATION);
-    }
+    });
     EXPECT_EQ(pressed, IDOK);
-    EXPECT_EQ(look.owner, c.mainInForeground ? MainWindow : nullptr);
-    EXPECT_NE(look.texts.find("first line"), std::string::npos) << look.texts;
-    EXPECT_EQ(look.buttons, 1);
-    EXPECT_TRUE(look.okButton);
-    EXPECT_TRUE(look.icon);
+    ASSERT_TRUE(seen.seen);
+    EXPECT_EQ(seen.owner, c.mainInForeground ? MainWindow : nullptr);
+    EXPECT_NE(seen.text.find("first line"), std::string::npos) << seen.text;
+    EXPECT_EQ(seen.buttons, 1);
+    EXPECT_TRUE(seen.okButton);
+    EXPECT_NE(seen.icon, nullptr);
     if (other != nullptr) DestroyWindow(other);
   }
 }

@@ -3,7 +3,6 @@
 #include <windows.h>
 #include <commctrl.h>
 #include <shellapi.h>
-#include <shlobj.h>
 
 #include <gtest/gtest.h>
 
@@ -13,6 +12,7 @@
 #include "framework/events.h"
 #include "shell/command_ids.h"
 #include "shell/shell_state.h"
+#include "tests/support/drop_files.h"
 #include "tests/support/gui_support.h"
 #include "tests/shell/shell_environment.h"
 
@@ -133,20 +133,10 @@ TEST_F(EventQueueTest, WaitForEventReturnsARawMessageWithItsWParam) {
   EXPECT_EQ(PollForEvent(), 0);
 }
 
-// A drop of one file as the shell hands it over: DROPFILES, then the ANSI path and two zeros.
-HDROP MakeDrop(const std::string& path) {
-  HGLOBAL block = GlobalAlloc(GHND, sizeof(DROPFILES) + path.size() + 2);
-  auto* drop = static_cast<DROPFILES*>(GlobalLock(block));
-  drop->pFiles = sizeof(DROPFILES);
-  drop->fWide = FALSE;
-  std::memcpy(reinterpret_cast<char*>(drop) + sizeof(DROPFILES), path.c_str(), path.size());
-  GlobalUnlock(block);
-  return static_cast<HDROP>(block);
-}
-
 TEST_F(EventQueueTest, ADropArrivesAsTheRawMessageWithAUsableDropHandle) {
   const std::string path = "C:\\dropped\\file.bin";
-  HDROP drop = MakeDrop(path);
+  auto drop = static_cast<HDROP>(NewDropBlock({path}));
+  ASSERT_NE(drop, nullptr);
   PostMessageA(MainWindow, WM_DROPFILES, reinterpret_cast<WPARAM>(drop), 0);
   const std::vector<TakenEvent> taken = DrainEvents();
   int drops = 0;

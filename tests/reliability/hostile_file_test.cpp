@@ -41,7 +41,7 @@ struct Hostile {
 struct HostileCase {
   const char* what;
   Outcome outcome;
-  Hostile (*make)(ScratchDirectory& dir);
+  Hostile (*make)(TempDir& dir);
   // Taken after the file is made and its snapshot taken, released before the last comparison.
   void (*hold)(Hostile& file);
   // Done to the file once it is shown.
@@ -59,10 +59,10 @@ Hostile Named(std::string path, bool mustStayAbsent = false) {
   return file;
 }
 
-Hostile FileOf(ScratchDirectory& dir, const std::string& name, FileContent content,
+Hostile FileOf(TempDir& dir, const std::string& name, FileContent content,
                std::int64_t lastPage) {
   Hostile file;
-  file.path = dir.Write(name, content);
+  file.path = WriteContent(dir, name, content);
   file.content = std::move(content);
   file.lastPage = lastPage;
   return file;
@@ -87,36 +87,36 @@ void HoldOpen(Hostile& file, DWORD access, DWORD share) {
 
 const HostileCase CASES[] = {
     {"missing file", Outcome::NOT_A_FILE,
-     [](ScratchDirectory& dir) { return Named(dir.Path() + "\\missing.bin", true); }, nullptr,
+     [](TempDir& dir) { return Named(dir.Path() + "\\missing.bin", true); }, nullptr,
      nullptr},
     {"directory", Outcome::NOT_A_FILE,
-     [](ScratchDirectory& dir) {
+     [](TempDir& dir) {
        Hostile file;
        file.path = dir.MakeDirectory("folder");
        return file;
      },
      nullptr, nullptr},
-    {"drive root", Outcome::NOT_A_FILE, [](ScratchDirectory&) { return Named("C:\\"); }, nullptr,
+    {"drive root", Outcome::NOT_A_FILE, [](TempDir&) { return Named("C:\\"); }, nullptr,
      nullptr},
     {"empty file", Outcome::SHOWN,
-     [](ScratchDirectory& dir) { return FileOf(dir, "empty.bin", FileContent::Of({}), 0); },
+     [](TempDir& dir) { return FileOf(dir, "empty.bin", FileContent::Of({}), 0); },
      nullptr, nullptr},
     {"one byte", Outcome::SHOWN,
-     [](ScratchDirectory& dir) { return FileOf(dir, "one.bin", FileContent::Of({0x41}), 0); },
+     [](TempDir& dir) { return FileOf(dir, "one.bin", FileContent::Of({0x41}), 0); },
      nullptr, nullptr},
     {"locked for writing by another handle", Outcome::CANNOT_BE_READ,
-     [](ScratchDirectory& dir) {
+     [](TempDir& dir) {
        return FileOf(dir, "written.bin", FileContent::Of(PatternBytes(900)), 2);
      },
      [](Hostile& file) { HoldOpen(file, GENERIC_WRITE, FILE_SHARE_READ | FILE_SHARE_WRITE); },
      nullptr},
     {"opened without read sharing by another handle", Outcome::CANNOT_BE_READ,
-     [](ScratchDirectory& dir) {
+     [](TempDir& dir) {
        return FileOf(dir, "exclusive.bin", FileContent::Of(PatternBytes(900)), 2);
      },
      [](Hostile& file) { HoldOpen(file, GENERIC_READ, 0); }, nullptr},
     {"deleted while shown", Outcome::SHOWN,
-     [](ScratchDirectory& dir) {
+     [](TempDir& dir) {
        return FileOf(dir, "deleted.bin", FileContent::Of(PatternBytes(2000)), 4);
      },
      nullptr,
@@ -125,7 +125,7 @@ const HostileCase CASES[] = {
        file.goneWhileShown = true;
      }},
     {"truncated while shown", Outcome::SHOWN,
-     [](ScratchDirectory& dir) {
+     [](TempDir& dir) {
        return FileOf(dir, "truncated.bin", FileContent::Of(PatternBytes(2000)), 4);
      },
      nullptr,
@@ -138,7 +138,7 @@ const HostileCase CASES[] = {
        file.content.bytes.resize(static_cast<std::size_t>(openedLength), 0);
      }},
     {"grown while shown", Outcome::SHOWN,
-     [](ScratchDirectory& dir) {
+     [](TempDir& dir) {
        return FileOf(dir, "grown.bin", FileContent::Of(PatternBytes(2000)), 4);
      },
      nullptr,
@@ -151,25 +151,25 @@ const HostileCase CASES[] = {
        file.content.bytes.resize(static_cast<std::size_t>(openedLength));
      }},
     {"sparse, 2^31 - 1 bytes", Outcome::SHOWN,
-     [](ScratchDirectory& dir) {
+     [](TempDir& dir) {
        return FileOf(dir, "sparse-2g-1.bin", Sparse(TWO_GIB - 1), 4793490);
      },
      nullptr, nullptr},
     {"sparse, 2^31 bytes", Outcome::SHOWN,
-     [](ScratchDirectory& dir) { return FileOf(dir, "sparse-2g.bin", Sparse(TWO_GIB), 4793490); },
+     [](TempDir& dir) { return FileOf(dir, "sparse-2g.bin", Sparse(TWO_GIB), 4793490); },
      nullptr, nullptr},
     {"sparse, 2^32 + 5 bytes", Outcome::SHOWN,
-     [](ScratchDirectory& dir) {
+     [](TempDir& dir) {
        return FileOf(dir, "sparse-4g+5.bin", Sparse(2 * TWO_GIB + 5), 9586980);
      },
      nullptr, nullptr},
     {"sparse, 2^40 bytes", Outcome::SHOWN,
-     [](ScratchDirectory& dir) {
+     [](TempDir& dir) {
        return FileOf(dir, "sparse-1t.bin", Sparse(std::int64_t{1} << 40), 2454267026);
      },
      nullptr, nullptr},
     {"named pipe", Outcome::NOT_A_FILE,
-     [](ScratchDirectory&) { return Named("\\\\.\\pipe\\orvane-test"); },
+     [](TempDir&) { return Named("\\\\.\\pipe\\orvane-test"); },
      [](Hostile& file) {
        // A server end waiting for a client: a viewer that opened it would connect, and a read
        // would wait for data that never comes.
@@ -179,34 +179,34 @@ const HostileCase CASES[] = {
        file.held.push_back(HoldHandle(pipe));
      },
      nullptr},
-    {"NUL", Outcome::NOT_A_FILE, [](ScratchDirectory&) { return Named("NUL"); }, nullptr, nullptr},
-    {"CON", Outcome::NOT_A_FILE, [](ScratchDirectory&) { return Named("CON"); }, nullptr, nullptr},
+    {"NUL", Outcome::NOT_A_FILE, [](TempDir&) { return Named("NUL"); }, nullptr, nullptr},
+    {"CON", Outcome::NOT_A_FILE, [](TempDir&) { return Named("CON"); }, nullptr, nullptr},
     // A serial port or the console's input would wait for a line that never comes.
-    {"COM1", Outcome::NOT_A_FILE, [](ScratchDirectory&) { return Named("COM1"); }, nullptr, nullptr},
-    {"CONIN$", Outcome::NOT_A_FILE, [](ScratchDirectory&) { return Named("CONIN$"); }, nullptr,
+    {"COM1", Outcome::NOT_A_FILE, [](TempDir&) { return Named("COM1"); }, nullptr, nullptr},
+    {"CONIN$", Outcome::NOT_A_FILE, [](TempDir&) { return Named("CONIN$"); }, nullptr,
      nullptr},
     {"AUX with a trailing dot and space", Outcome::NOT_A_FILE,
-     [](ScratchDirectory&) { return Named("aux. "); }, nullptr, nullptr},
+     [](TempDir&) { return Named("aux. "); }, nullptr, nullptr},
     {"NUL in the device namespace", Outcome::NOT_A_FILE,
-     [](ScratchDirectory&) { return Named("\\\\.\\NUL"); }, nullptr, nullptr},
+     [](TempDir&) { return Named("\\\\.\\NUL"); }, nullptr, nullptr},
     {"a device name with an extension in a directory", Outcome::NOT_A_FILE,
-     [](ScratchDirectory& dir) { return Named(dir.Path() + "\\con.txt", true); }, nullptr, nullptr},
+     [](TempDir& dir) { return Named(dir.Path() + "\\con.txt", true); }, nullptr, nullptr},
     {"path longer than MAX_PATH", Outcome::EITHER,
-     [](ScratchDirectory& dir) {
+     [](TempDir& dir) {
        Hostile file;
        file.content = FileContent::Of(PatternBytes(600));
-       file.path = dir.WriteLongPath(file.content);
+       file.path = WriteLongPath(dir, file.content);
        file.lastPage = 1;
        return file;
      },
      nullptr, nullptr},
     {"name with spaces", Outcome::SHOWN,
-     [](ScratchDirectory& dir) {
+     [](TempDir& dir) {
        return FileOf(dir, "a name  with spaces .bin", FileContent::Of(PatternBytes(500)), 1);
      },
      nullptr, nullptr},
     {"name in code page 1252 outside ASCII", Outcome::SHOWN,
-     [](ScratchDirectory& dir) {
+     [](TempDir& dir) {
        return FileOf(dir, "\xE9t\xE9 \xC6\xF8\xFF.bin", FileContent::Of(PatternBytes(1000)), 2);
      },
      nullptr, nullptr},
@@ -234,9 +234,9 @@ class HostileFileTest : public testing::Test {
   }
   void TearDown() override { ResetShell(); }
 
-  ScratchDirectory dir_;
+  TempDir dir_;
   const FileContent baseline_ = FileContent::Of(PatternBytes(2000));
-  const std::string baselinePath_ = dir_.Write("baseline.bin", baseline_);
+  const std::string baselinePath_ = WriteContent(dir_, "baseline.bin", baseline_);
 };
 
 Outcome ObservedOutcome(const Hostile& file) {

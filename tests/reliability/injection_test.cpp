@@ -55,7 +55,7 @@ class InjectionTest : public testing::Test {
     ResetShell();
   }
   void TearDown() override { ResetShell(); }
-  ScratchDirectory dir_;
+  TempDir dir_;
 };
 
 TEST_F(InjectionTest, RtfControlTextShowsAsItsOwnBytesInBothPanes) {
@@ -64,7 +64,7 @@ TEST_F(InjectionTest, RtfControlTextShowsAsItsOwnBytesInBothPanes) {
     SCOPED_TRACE(payload.what);
     NoteActivity(payload.what);
     const FileContent content = FileContent::Of(Bytes(payload.text));
-    const std::string path = dir_.Write("payload-" + std::to_string(index++) + ".rtf", content);
+    const std::string path = WriteContent(dir_, "payload-" + std::to_string(index++) + ".rtf", content);
     PostDrop({path});
     RunPendingEvents();
     ASSERT_EQ(viewerState.loadedPath, path);

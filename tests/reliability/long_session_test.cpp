@@ -101,12 +101,12 @@ class LongSessionTest : public testing::Test {
     for (const Fixture& fixture : FIXTURES) {
       contents_.push_back(FileContent::Of(PatternBytes(fixture.length)));
       paths_.push_back(
-          dir_.Write("session-" + std::to_string(fixture.length) + ".bin", contents_.back()));
+          WriteContent(dir_, "session-" + std::to_string(fixture.length) + ".bin", contents_.back()));
     }
   }
   void TearDown() override { ResetShell(); }
 
-  ScratchDirectory dir_;
+  TempDir dir_;
   std::vector<FileContent> contents_;
   std::vector<std::string> paths_;
 };

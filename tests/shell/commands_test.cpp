@@ -19,8 +19,8 @@ using CommandsTest = ProgramTest;
 constexpr std::size_t FIVE_LINES = 125;
 
 TEST_F(CommandsTest, BackAndForwardStepAndWrapAround) {
-  TestDirectory directory;
-  const std::string file = directory.AddFile("five.txt", LineText(FIVE_LINES));
+  TempDir directory;
+  const std::string file = directory.WriteText("five.txt", LineText(FIVE_LINES));
   ShowFileIfExists(file);
   struct Step {
     int command;
@@ -48,8 +48,8 @@ TEST_F(CommandsTest, BackAndForwardStepAndWrapAround) {
 }
 
 TEST_F(CommandsTest, NewEmptiesTheViewAndLeavesTheLabel) {
-  TestDirectory directory;
-  const std::string file = directory.AddFile("five.txt", LineText(FIVE_LINES));
+  TempDir directory;
+  const std::string file = directory.WriteText("five.txt", LineText(FIVE_LINES));
   ShowFileIfExists(file);
   RunCommandEvent(CMD_FORWARD);
   SetWindowTextA(PositionLabel, "marker");
@@ -68,8 +68,8 @@ TEST_F(CommandsTest, NewEmptiesTheViewAndLeavesTheLabel) {
 // After New the document is a directory: no page can be shown, yet the sync still runs and the
 // label gives the stepped page.
 TEST_F(CommandsTest, BackAndForwardAfterNewShowNothingButStillSync) {
-  TestDirectory directory;
-  ShowFileIfExists(directory.AddFile("five.txt", LineText(FIVE_LINES)));
+  TempDir directory;
+  ShowFileIfExists(directory.WriteText("five.txt", LineText(FIVE_LINES)));
   for (int command : {CMD_BACK, CMD_FORWARD}) {
     RunCommandEvent(CMD_NEW);
     SetWindowTextA(PositionLabel, "marker");
@@ -88,8 +88,8 @@ struct CopyCase {
 };
 
 TEST_F(CommandsTest, CopyCopiesFromThePaneThatLastHadTheFocus) {
-  TestDirectory directory;
-  const std::string file = directory.AddFile("text.bin", "Orvane copy test" + LineText(40));
+  TempDir directory;
+  const std::string file = directory.WriteText("text.bin", "Orvane copy test" + LineText(40));
   const CopyCase cases[] = {
       {"before any pane had the focus", {}, "untouched"},
       {"from HexPane", {&HexPane}, "4F 72"},
@@ -111,8 +111,8 @@ TEST_F(CommandsTest, CopyCopiesFromThePaneThatLastHadTheFocus) {
 
 // The disabled buttons' ids and ids outside the toolbar run nothing; the focus is still noted.
 TEST_F(CommandsTest, DisabledAndUnknownIdsDoNothingButTrackTheFocus) {
-  TestDirectory directory;
-  const std::string file = directory.AddFile("five.txt", LineText(FIVE_LINES));
+  TempDir directory;
+  const std::string file = directory.WriteText("five.txt", LineText(FIVE_LINES));
   ShowFileIfExists(file);
   RunCommandEvent(CMD_FORWARD);
   FocusAndTrack(CharPane);
@@ -146,8 +146,8 @@ TEST_F(CommandsTest, AboutShowsTheVersionAndCredits) {
 }
 
 TEST_F(CommandsTest, OpenLoadsATypedExistingFile) {
-  TestDirectory directory;
-  const std::string file = directory.AddFile("chosen.bin", LineText(FIVE_LINES));
+  TempDir directory;
+  const std::string file = directory.WriteText("chosen.bin", LineText(FIVE_LINES));
   const DialogSeen seen = AnswerDialog("Open", file, false, [] { RunCommandEvent(CMD_OPEN); });
   ASSERT_TRUE(seen.seen);
   EXPECT_EQ(seen.filter, "Any File");
@@ -166,10 +166,10 @@ TEST_F(CommandsTest, OpenLoadsATypedExistingFile) {
 }
 
 TEST_F(CommandsTest, OpenOfAMissingNameTakesThePathAndLoadsNothing) {
-  TestDirectory directory;
-  const std::string shown = directory.AddFile("shown.bin", LineText(FIVE_LINES));
+  TempDir directory;
+  const std::string shown = directory.WriteText("shown.bin", LineText(FIVE_LINES));
   ShowFileIfExists(shown);
-  const std::string missing = directory.Path() + "missing.bin";
+  const std::string missing = directory.File("missing.bin");
   const DialogSeen seen = AnswerDialog("Open", missing, false, [] { RunCommandEvent(CMD_OPEN); });
   ASSERT_TRUE(seen.seen);
   EXPECT_EQ(viewerState.currentPath, missing);
@@ -179,8 +179,8 @@ TEST_F(CommandsTest, OpenOfAMissingNameTakesThePathAndLoadsNothing) {
 }
 
 TEST_F(CommandsTest, OpenCancelledEmptiesCurrentPathAndKeepsTheDisplay) {
-  TestDirectory directory;
-  const std::string shown = directory.AddFile("shown.bin", LineText(FIVE_LINES));
+  TempDir directory;
+  const std::string shown = directory.WriteText("shown.bin", LineText(FIVE_LINES));
   ShowFirstArgument(shown);
   const DialogSeen seen = AnswerDialog("Open", "", true, [] { RunCommandEvent(CMD_OPEN); });
   ASSERT_TRUE(seen.seen);

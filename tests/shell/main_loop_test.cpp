@@ -3,6 +3,8 @@
 
 #include <windows.h>
 
+#include "framework/event_queue.h"
+#include "framework/events.h"
 #include "shell/command_ids.h"
 #include "shell/shell_state.h"
 #include "tests/shell/program_fixture.h"
@@ -41,8 +43,12 @@ TEST_F(MainLoopTest, TheFocusIsNotedOnlyWhenAnEventHasBeenHandled) {
 
 TEST_F(MainLoopTest, EventsOfOtherCodesRunNoHandler) {
   SetWindowTextA(PositionLabel, "marker");
-  // A Back would rewrite the label: an event of another code with the same item must not.
+  // A Back would rewrite the label: an event of another code that carries Back's id, taken from
+  // the queue as MainLoop takes it, must not.
   for (int code : {0, 1, 13100, 13102, 13115, 13117, WM_COMMAND, WM_CLOSE}) {
+    ASSERT_TRUE(QueueEvent(code, CMD_BACK));
+    ASSERT_EQ(WaitForEvent(), code);
+    ASSERT_EQ(EventCommandId(), CMD_BACK);
     HandleEvent(code);
     EXPECT_EQ(WindowText(PositionLabel), "marker") << code;
   }

@@ -178,7 +178,15 @@ TEST(MainWindowTest, FontsOfTheListTheLabelAndCharPane) {
   EXPECT_STREQ(font.lfFaceName, "Fixedsys");
 
   EXPECT_EQ(FirstLookAtWindow().charPaneFace, "Fixedsys");
-  EXPECT_EQ(FirstLookAtWindow().charPaneEffects & CFE_BOLD, 0u);
+  // Not bold because the settings say so, not because the control's default is: the one format
+  // sent to CharPane names bold in its mask and leaves it out of its effects.
+  const SentCharFormat& sent = FirstLookAtWindow().charPaneFormatSent;
+  EXPECT_EQ(FirstLookAtWindow().charPaneFormatsSent, 1);
+  EXPECT_EQ(sent.scope, static_cast<WPARAM>(SCF_ALL));
+  EXPECT_EQ(sent.format.cbSize, 60u);
+  EXPECT_EQ(sent.format.dwMask, static_cast<DWORD>(CFM_FACE | CFM_BOLD));
+  EXPECT_EQ(sent.format.dwEffects, 0u);
+  EXPECT_STREQ(sent.format.szFaceName, "Fixedsys");
 }
 
 TEST(MainWindowTest, ListFontHeightFollowsTheScreensPixelsPerInch) {
@@ -191,11 +199,33 @@ TEST(MainWindowTest, ListFontHeightFollowsTheScreensPixelsPerInch) {
   }
 }
 
-TEST(MainWindowTest, PanesHaveAWhiteBackground) {
-  // EM_SETBKGNDCOLOR answers with the colour it replaces.
+// The system's window colour, changed for one test and put back after it.
+class SystemWindowColour {
+ public:
+  explicit SystemWindowColour(COLORREF colour) : before_(GetSysColor(COLOR_WINDOW)) {
+    const int element = COLOR_WINDOW;
+    SetSysColors(1, &element, &colour);
+  }
+  ~SystemWindowColour() {
+    const int element = COLOR_WINDOW;
+    SetSysColors(1, &element, &before_);
+  }
+  SystemWindowColour(const SystemWindowColour&) = delete;
+  SystemWindowColour& operator=(const SystemWindowColour&) = delete;
+
+ private:
+  COLORREF before_;
+};
+
+TEST(MainWindowTest, PanesHaveAWhiteBackgroundOfTheirOwn) {
+  // A pane left on the system's window colour (white, as a rule) would follow it; one given white
+  // of its own stays white. EM_SETBKGNDCOLOR answers with the colour it replaces.
+  const SystemWindowColour grey(0x00808080);
+  ASSERT_EQ(GetSysColor(COLOR_WINDOW), 0x00808080u);
   for (HWND pane : {HexPane, CharPane}) {
     EXPECT_EQ(static_cast<COLORREF>(SendMessageA(pane, EM_SETBKGNDCOLOR, 0, 0x00FFFFFF)),
-              0x00FFFFFFu);
+              0x00FFFFFFu)
+        << (pane == HexPane ? "HexPane" : "CharPane");
   }
 }
 

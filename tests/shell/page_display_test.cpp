@@ -11,7 +11,9 @@
 #include "core/paging.h"
 #include "shell/page_display.h"
 #include "shell/shell_state.h"
+#include "tests/support/expected_page.h"
 #include "tests/support/gui_support.h"
+#include "tests/support/temp_dir.h"
 #include "tests/shell/shell_environment.h"
 
 namespace {
@@ -25,12 +27,11 @@ class PageDisplayTest : public testing::Test {
 // What the user sees of `page`: the labels, each pane's text with one line per page line and no
 // wrapped line, each line starting where the position arithmetic expects it.
 void ExpectPageShown(const std::vector<std::uint8_t>& file, std::int64_t page) {
-  const std::vector<std::string> hexLines = ExpectedHexLines(file, page);
-  const std::vector<std::string> charLines = ExpectedCharLines(file, page);
-  EXPECT_EQ(ListRows(OffsetList), ExpectedLabels(file.size(), page));
-  EXPECT_EQ(WindowText(HexPane), JoinLines(hexLines));
-  EXPECT_EQ(WindowText(CharPane), JoinLines(charLines));
-  const auto lines = static_cast<LRESULT>(hexLines.size());
+  const PageView view = ExpectedPageView(file, page);
+  EXPECT_EQ(ListRows(OffsetList), view.rows);
+  EXPECT_EQ(WindowText(HexPane), view.hexText);
+  EXPECT_EQ(WindowText(CharPane), view.charText);
+  const auto lines = static_cast<LRESULT>(view.rows.size());
   EXPECT_EQ(SendMessageA(HexPane, EM_GETLINECOUNT, 0, 0), lines);
   EXPECT_EQ(SendMessageA(CharPane, EM_GETLINECOUNT, 0, 0), lines);
   for (LRESULT line = 0; line < lines; ++line) {
@@ -41,10 +42,11 @@ void ExpectPageShown(const std::vector<std::uint8_t>& file, std::int64_t page) {
 
 TEST_F(PageDisplayTest, LoadFileShowsTheFirstPageInAllThreeColumns) {
   const std::vector<std::uint8_t> bytes = PatternBytes(2000);
-  TempFile file(bytes);
+  TempDir dir;
+  const std::string file = dir.Write("page.bin", bytes);
   SetWindowTextA(PositionLabel, "left alone");
-  ASSERT_EQ(LoadFile(file.Path()), 1);
-  EXPECT_EQ(viewerState.loadedPath, file.Path());
+  ASSERT_EQ(LoadFile(file), 1);
+  EXPECT_EQ(viewerState.loadedPath, file);
   EXPECT_EQ(viewerState.currentPage, 0);
   EXPECT_EQ(viewerState.lastPage, 4);
   ExpectPageShown(bytes, 0);
@@ -56,8 +58,9 @@ TEST_F(PageDisplayTest, LoadFileShowsTheFirstPageInAllThreeColumns) {
 
 TEST_F(PageDisplayTest, ForwardStepsThroughEveryPageToTheShortLastOneAndWraps) {
   const std::vector<std::uint8_t> bytes = PatternBytes(2000);
-  TempFile file(bytes);
-  ASSERT_EQ(LoadFile(file.Path()), 1);
+  TempDir dir;
+  const std::string file = dir.Write("page.bin", bytes);
+  ASSERT_EQ(LoadFile(file), 1);
   for (std::int64_t page = 1; page <= 4; ++page) {
     SCOPED_TRACE(page);
     ASSERT_EQ(ShowPage(+1), 1);
@@ -78,8 +81,9 @@ TEST_F(PageDisplayTest, ForwardStepsThroughEveryPageToTheShortLastOneAndWraps) {
 TEST_F(PageDisplayTest, AShortLastLineEndsThePanesRightAfterItsLastByte) {
   // 470 bytes: page 1 holds 22 bytes, one full line and one of 6.
   const std::vector<std::uint8_t> bytes = PatternBytes(470);
-  TempFile file(bytes);
-  ASSERT_EQ(LoadFile(file.Path()), 1);
+  TempDir dir;
+  const std::string file = dir.Write("page.bin", bytes);
+  ASSERT_EQ(LoadFile(file), 1);
   ASSERT_EQ(ShowPage(+1), 1);
   ExpectPageShown(bytes, 1);
   EXPECT_EQ(ListRows(OffsetList), (std::vector<std::string>{"000001C0", "000001D0"}));
@@ -90,8 +94,9 @@ TEST_F(PageDisplayTest, EveryByteValueShowsAsItsHexPairAndItsCharacter) {
   for (std::size_t i = 0; i < 256; ++i) bytes[i] = static_cast<std::uint8_t>(i);
   for (std::size_t i = 256; i < bytes.size(); ++i)
     bytes[i] = static_cast<std::uint8_t>(255 - i % 256);
-  TempFile file(bytes);
-  ASSERT_EQ(LoadFile(file.Path()), 1);
+  TempDir dir;
+  const std::string file = dir.Write("page.bin", bytes);
+  ASSERT_EQ(LoadFile(file), 1);
   ExpectPageShown(bytes, 0);
 }
 
@@ -102,8 +107,9 @@ TEST_F(PageDisplayTest, APageWithNoByteOfTheFileShowsNoRowAndEmptyPanes) {
   } cases[] = {{0, 0}, {448, 1}, {896, 2}};
   for (const auto& c : cases) {
     SCOPED_TRACE(c.length);
-    TempFile file(PatternBytes(c.length));
-    ASSERT_EQ(LoadFile(file.Path()), 1);
+    TempDir dir;
+    const std::string file = dir.Write("page.bin", PatternBytes(c.length));
+    ASSERT_EQ(LoadFile(file), 1);
     for (int step = 0; step < c.steps; ++step) ASSERT_EQ(ShowPage(+1), 1);
     ASSERT_EQ(viewerState.currentPage * 448, static_cast<std::int64_t>(c.length));
     EXPECT_TRUE(ListRows(OffsetList).empty());
@@ -114,11 +120,12 @@ TEST_F(PageDisplayTest, APageWithNoByteOfTheFileShowsNoRowAndEmptyPanes) {
 
 TEST_F(PageDisplayTest, ShowPageOnAFileThatHasGoneStepsThePageAndKeepsTheColumns) {
   const std::vector<std::uint8_t> bytes = PatternBytes(2000);
-  TempFile file(bytes);
-  ASSERT_EQ(LoadFile(file.Path()), 1);
+  TempDir dir;
+  const std::string file = dir.Write("page.bin", bytes);
+  ASSERT_EQ(LoadFile(file), 1);
   ASSERT_EQ(ShowPage(+1), 1);
   SetWindowTextA(PositionLabel, "kept");
-  file.Remove();
+  DeleteFileA(file.c_str());
   EXPECT_EQ(ShowPage(+1), 0);
   EXPECT_EQ(viewerState.currentPage, 2);
   ExpectPageShown(bytes, 1);
@@ -127,22 +134,22 @@ TEST_F(PageDisplayTest, ShowPageOnAFileThatHasGoneStepsThePageAndKeepsTheColumns
 
 TEST_F(PageDisplayTest, LoadFileThatCannotBeOpenedKeepsTheDocument) {
   const std::vector<std::uint8_t> bytes = PatternBytes(1000);
-  TempFile file(bytes);
-  ASSERT_EQ(LoadFile(file.Path()), 1);
+  TempDir dir;
+  const std::string file = dir.Write("page.bin", bytes);
+  ASSERT_EQ(LoadFile(file), 1);
   ASSERT_EQ(ShowPage(+1), 1);
-  TempFile gone(PatternBytes(10));
-  const std::string missing = gone.Path();
-  gone.Remove();
+  const std::string missing = dir.File("missing.bin");
   EXPECT_EQ(LoadFile(missing), 0);
-  EXPECT_EQ(viewerState.loadedPath, file.Path());
+  EXPECT_EQ(viewerState.loadedPath, file);
   EXPECT_EQ(viewerState.currentPage, 1);
   EXPECT_EQ(viewerState.fileLength, 1000);
   ExpectPageShown(bytes, 1);
 }
 
 TEST_F(PageDisplayTest, ClearPanesEmptiesBothPanesAndTheList) {
-  TempFile file(PatternBytes(900));
-  ASSERT_EQ(LoadFile(file.Path()), 1);
+  TempDir dir;
+  const std::string file = dir.Write("page.bin", PatternBytes(900));
+  ASSERT_EQ(LoadFile(file), 1);
   ClearPanes();
   EXPECT_EQ(WindowText(HexPane), "");
   EXPECT_EQ(WindowText(CharPane), "");
@@ -150,8 +157,9 @@ TEST_F(PageDisplayTest, ClearPanesEmptiesBothPanesAndTheList) {
 }
 
 TEST_F(PageDisplayTest, ControlsAreVisibleAndDrawingAgainAfterAPage) {
-  TempFile file(PatternBytes(900));
-  ASSERT_EQ(LoadFile(file.Path()), 1);
+  TempDir dir;
+  const std::string file = dir.Write("page.bin", PatternBytes(900));
+  ASSERT_EQ(LoadFile(file), 1);
   // Drawing was held off during the fill; a control left so would have lost WS_VISIBLE. (The list
   // shows no scroll bar for 28 rows, so it has neither WS_VSCROLL nor WS_HSCROLL now.)
   EXPECT_EQ(static_cast<DWORD>(GetWindowLongA(OffsetList, GWL_STYLE)), 0x50030141u);

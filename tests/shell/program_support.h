@@ -5,12 +5,15 @@
 #include <string>
 #include <vector>
 
-// WindowText and ListRows, shared with the window tests.
+// The helpers every GUI test shares: reading controls back, temporary directories, the dialog
+// answerer.
+#include "tests/support/dialog_answerer.h"
 #include "tests/support/gui_support.h"
+#include "tests/support/temp_dir.h"
 
 // The in-process tests' means: the program started once as orvane.exe starts it (without the
 // loop), events fed through the framework's queue into HandleEvent as MainLoop feeds them, real
-// files, real drops, the real clipboard, and the system's dialogs answered from a timer.
+// files, real drops, the real clipboard.
 
 // Start-up with no argument, once for the whole binary; false when it failed.
 bool ProgramStarted();
@@ -33,49 +36,6 @@ std::string PaneSelectionText(HWND pane);  // "start end"
 std::string ClipboardText();
 void SetClipboardText(const std::string& text);
 
-// A file in a fresh directory under the temporary directory, removed with the directory.
-class TestDirectory {
- public:
-  TestDirectory();
-  ~TestDirectory();
-  TestDirectory(const TestDirectory&) = delete;
-  TestDirectory& operator=(const TestDirectory&) = delete;
-  const std::string& Path() const { return path_; }  // with its trailing backslash
-  std::string AddFile(const std::string& name, const std::string& bytes);
-
- private:
-  std::string path_;
-  std::vector<std::string> files_;
-};
-
 // `length` bytes of readable text that tells its lines apart: line i reads "%05d" of i, then
 // "abcdefghijk".
 std::string LineText(std::size_t lines);
-
-// What a test saw of a modal dialog or message box it answered.
-struct DialogSeen {
-  bool seen = false;
-  std::string fileNameBox;  // the open dialog's proposed name, as the dialog showed it
-  std::string filter;       // the open dialog's file type box
-  std::string text;         // the message box's text
-  HICON icon = nullptr;     // the message box's icon
-};
-
-// Answers the next dialog captioned `title` that the thread shows: types `typed` into the open
-// dialog's file name box and confirms, or cancels it when `cancel`; a message box gets OK.
-// Runs `action` (which shows the dialog) and returns what was seen of the dialog.
-template <typename Action>
-DialogSeen AnswerDialog(const std::string& title, const std::string& typed, bool cancel,
-                        Action action);
-
-// The machinery behind AnswerDialog.
-void StartAnswering(const std::string& title, const std::string& typed, bool cancel);
-DialogSeen StopAnswering();
-
-template <typename Action>
-DialogSeen AnswerDialog(const std::string& title, const std::string& typed, bool cancel,
-                        Action action) {
-  StartAnswering(title, typed, cancel);
-  action();
-  return StopAnswering();
-}

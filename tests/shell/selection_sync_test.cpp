@@ -10,6 +10,7 @@
 #include "shell/selection_sync.h"
 #include "shell/shell_state.h"
 #include "tests/support/gui_support.h"
+#include "tests/support/temp_dir.h"
 #include "tests/shell/shell_environment.h"
 
 namespace {
@@ -21,7 +22,7 @@ class SelectionSyncTest : public testing::Test {
  protected:
   void SetUp() override {
     ResetShell();
-    ASSERT_EQ(LoadFile(file_.Path()), 1);
+    ASSERT_EQ(LoadFile(file_), 1);
   }
   void TearDown() override { ResetShell(); }
 
@@ -29,7 +30,8 @@ class SelectionSyncTest : public testing::Test {
     while (viewerState.currentPage != page) ASSERT_EQ(ShowPage(+1), 1);
   }
 
-  TempFile file_{PatternBytes(FILE_LENGTH)};
+  TempDir dir_;
+  const std::string file_ = dir_.Write("page.bin", PatternBytes(FILE_LENGTH));
 };
 
 HWND PaneNamed(char name) { return name == 'H' ? HexPane : CharPane; }
@@ -158,7 +160,7 @@ TEST_F(SelectionSyncTest, OffsetListLeadsBeforeEitherPaneHadTheFocus) {
 TEST_F(SelectionSyncTest, AfterAFailedPageStepTheLabelShowsTheSteppedPage) {
   GoToPage(2);
   SendMessageA(HexPane, EM_SETSEL, 0, 0);
-  file_.Remove();
+  DeleteFileA(file_.c_str());
   EXPECT_EQ(ShowPage(+1), 0);
   SyncSelection(HexPane);
   EXPECT_EQ(WindowText(PositionLabel), "Page: 3/10\tPosition: 1344");

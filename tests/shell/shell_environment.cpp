@@ -6,6 +6,9 @@
 #include <richedit.h>
 #include <gtest/gtest.h>
 
+#include <vector>
+
+#include "base/unique_handle.h"
 #include "core/paging.h"
 #include "core/viewer_state.h"
 #include "framework/framework.h"
@@ -19,6 +22,26 @@ namespace {
 
 FirstLook firstLook;
 
+// Sees every message sent on the thread before its window procedure does. The panes are made
+// inside CreateMainWindow, so the formats they are sent are noted by window and sorted out after.
+struct SentToAPane {
+  HWND pane;
+  SentCharFormat sent;
+};
+std::vector<SentToAPane> charFormatsSent;
+
+LRESULT CALLBACK NoteCharFormats(int code, WPARAM wParam, LPARAM lParam) {
+  const auto* message = reinterpret_cast<const CWPSTRUCT*>(lParam);
+  if (code == HC_ACTION && message->message == EM_SETCHARFORMAT && message->lParam != 0) {
+    SentToAPane noted{message->hwnd, {message->wParam, {}}};
+    noted.sent.format = *reinterpret_cast<const CHARFORMATA*>(message->lParam);
+    charFormatsSent.push_back(noted);
+  }
+  return CallNextHookEx(nullptr, code, wParam, lParam);
+}
+
+using MessageHook = UniqueHandle<HHOOK, nullptr, UnhookWindowsHookEx>;
+
 class ShellEnvironment : public testing::Environment {
  public:
   void SetUp() override {
@@ -27,8 +50,18 @@ class ShellEnvironment : public testing::Environment {
     viewerState.paneColors[1] = PANE_COLORS[1];
     firstLook.richEditLoaded = LoadRichEditLibrary();
     ASSERT_TRUE(firstLook.richEditLoaded);
-    CreateMainWindow();
+    {
+      const MessageHook hook(
+          SetWindowsHookExA(WH_CALLWNDPROC, NoteCharFormats, nullptr, GetCurrentThreadId()));
+      ASSERT_TRUE(hook.IsValid());
+      CreateMainWindow();
+    }
     ASSERT_NE(MainWindow, nullptr);
+    for (const SentToAPane& noted : charFormatsSent) {
+      if (noted.pane != CharPane) continue;
+      ++firstLook.charPaneFormatsSent;
+      firstLook.charPaneFormatSent = noted.sent;
+    }
     firstLook.hexPaneVisibleWhenMade = IsWindowVisible(HexPane) != FALSE;
     firstLook.charPaneVisibleWhenMade = IsWindowVisible(CharPane) != FALSE;
     firstLook.positionLabelText = WindowText(PositionLabel);

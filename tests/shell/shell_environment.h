@@ -1,8 +1,15 @@
 #pragma once
 
 #include <windows.h>
+#include <richedit.h>
 
 #include <string>
+
+// An EM_SETCHARFORMAT as it was sent.
+struct SentCharFormat {
+  WPARAM scope = 0;
+  CHARFORMATA format{};
+};
 
 // The GUI tests' one MainWindow, made and hooked the way start-up makes it, before the first test
 // and released after the last. What the controls showed right after they were made is kept here,
@@ -19,6 +26,9 @@ struct FirstLook {
   // CharPane's character format once the pane settings are made (EM_GETCHARFORMAT, SCF_SELECTION).
   std::string charPaneFace;
   DWORD charPaneEffects = ~0u;
+  // The EM_SETCHARFORMAT messages sent to CharPane while the window was made, and the last one.
+  int charPaneFormatsSent = 0;
+  SentCharFormat charPaneFormatSent;
 };
 const FirstLook& FirstLookAtWindow();
 

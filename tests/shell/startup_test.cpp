@@ -43,9 +43,9 @@ const ArgumentCase ARGUMENT_CASES[] = {
 };
 
 TEST_F(StartUpTest, ShowsTheFirstArgumentOnlyWhenItNamesAFile) {
-  TestDirectory directory;
-  const std::string file = directory.AddFile("two pages.bin", LineText(40));
-  const std::string emptyFile = directory.AddFile("empty.bin", "");
+  TempDir directory;
+  const std::string file = directory.WriteText("two pages.bin", LineText(40));
+  const std::string emptyFile = directory.WriteText("empty.bin", "");
   for (const ArgumentCase& c : ARGUMENT_CASES) {
     ResetProgram();
     SetStatusText("before");
@@ -53,7 +53,7 @@ TEST_F(StartUpTest, ShowsTheFirstArgumentOnlyWhenItNamesAFile) {
     if (c.kind == ArgumentCase::EXISTING_FILE) argument = file;
     if (c.kind == ArgumentCase::EMPTY_FILE) argument = emptyFile;
     if (c.kind == ArgumentCase::DIRECTORY) argument = directory.Path();
-    if (c.kind == ArgumentCase::MISSING) argument = directory.Path() + "nothing.bin";
+    if (c.kind == ArgumentCase::MISSING) argument = directory.File("nothing.bin");
     ShowFirstArgument(argument);
     if (c.shown) {
       EXPECT_EQ(viewerState.currentPath, argument) << c.name;

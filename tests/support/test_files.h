@@ -1,15 +1,12 @@
 #pragma once
-// Files for the core's tests: a private temporary directory, small fixtures and sparse large files.
-// Shared by the test files of tests/core; header only.
+// Fixtures for the file layer's and the core's tests: small patterned files and sparse large ones.
+// Header only.
 
 #include <gtest/gtest.h>
 
-#include <atomic>
 #include <cstdint>
-#include <filesystem>
 #include <fstream>
 #include <string>
-#include <system_error>
 #include <vector>
 
 #ifdef _WIN32
@@ -63,38 +60,5 @@ inline void WriteSparse(const std::string& path, std::int64_t length, std::uint8
   ASSERT_EQ(pwrite(descriptor, &lastByte, 1, static_cast<off_t>(length - 1)), 1);
 #endif
 }
-
-// A directory of its own under the system's temporary directory, removed with everything in it.
-class TempDir {
- public:
-  TempDir() {
-    static std::atomic<int> counter{0};
-#ifdef _WIN32
-    const unsigned long process = GetCurrentProcessId();
-#else
-    const unsigned long process = static_cast<unsigned long>(getpid());
-#endif
-    root_ = std::filesystem::temp_directory_path() /
-            ("orvane-core-" + std::to_string(process) + "-" + std::to_string(counter++));
-    std::filesystem::create_directories(root_);
-  }
-  ~TempDir() {
-    std::error_code ignored;
-    std::filesystem::remove_all(root_, ignored);
-  }
-  TempDir(const TempDir&) = delete;
-  TempDir& operator=(const TempDir&) = delete;
-
-  std::string Path() const { return root_.string(); }
-  std::string File(const std::string& name) const { return (root_ / name).string(); }
-  std::string Write(const std::string& name, const std::vector<std::uint8_t>& bytes) const {
-    const std::string path = File(name);
-    WriteBytes(path, bytes);
-    return path;
-  }
-
- private:
-  std::filesystem::path root_;
-};
 
 }  // namespace testfiles
