@@ -13,7 +13,7 @@
 #include "shell/shell_state.h"
 #include "tests/support/gui_support.h"
 #include "tests/shell/shell_environment.h"
-#include "tests/reliability/crash_report.h"
+#include "tests/reliability/reliability_fixture.h"
 #include "tests/reliability/hostile_files.h"
 #include "tests/reliability/viewer_driver.h"
 
@@ -226,15 +226,8 @@ void ExpectScreen(const Screen& screen, const PageView& view, const std::string&
   EXPECT_EQ(screen.status, status);
 }
 
-class HostileFileTest : public testing::Test {
+class HostileFileTest : public ReliabilityTest {
  protected:
-  void SetUp() override {
-    FailFastOnCrash();
-    ResetShell();
-  }
-  void TearDown() override { ResetShell(); }
-
-  TempDir dir_;
   const FileContent baseline_ = FileContent::Of(PatternBytes(2000));
   const std::string baselinePath_ = WriteContent(dir_, "baseline.bin", baseline_);
 };

@@ -9,7 +9,7 @@
 #include "shell/command_ids.h"
 #include "shell/shell_state.h"
 #include "tests/shell/shell_environment.h"
-#include "tests/reliability/crash_report.h"
+#include "tests/reliability/reliability_fixture.h"
 #include "tests/reliability/hostile_files.h"
 #include "tests/reliability/viewer_driver.h"
 
@@ -48,15 +48,7 @@ const Payload PAYLOADS[] = {
      }()},
 };
 
-class InjectionTest : public testing::Test {
- protected:
-  void SetUp() override {
-    FailFastOnCrash();
-    ResetShell();
-  }
-  void TearDown() override { ResetShell(); }
-  TempDir dir_;
-};
+using InjectionTest = ReliabilityTest;
 
 TEST_F(InjectionTest, RtfControlTextShowsAsItsOwnBytesInBothPanes) {
   int index = 0;

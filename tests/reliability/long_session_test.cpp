@@ -20,7 +20,7 @@
 #include "shell/shell_state.h"
 #include "tests/support/gui_support.h"
 #include "tests/shell/shell_environment.h"
-#include "tests/reliability/crash_report.h"
+#include "tests/reliability/reliability_fixture.h"
 #include "tests/reliability/hostile_files.h"
 #include "tests/reliability/object_counts.h"
 #include "tests/reliability/viewer_driver.h"
@@ -93,20 +93,17 @@ struct Model {
   std::string position = "Page: 0/0\tPosition: 0";
 };
 
-class LongSessionTest : public testing::Test {
+class LongSessionTest : public ReliabilityTest {
  protected:
   void SetUp() override {
-    FailFastOnCrash();
-    ResetShell();
+    ReliabilityTest::SetUp();
     for (const Fixture& fixture : FIXTURES) {
       contents_.push_back(FileContent::Of(PatternBytes(fixture.length)));
-      paths_.push_back(
-          WriteContent(dir_, "session-" + std::to_string(fixture.length) + ".bin", contents_.back()));
+      paths_.push_back(WriteContent(dir_, "session-" + std::to_string(fixture.length) + ".bin",
+                                    contents_.back()));
     }
   }
-  void TearDown() override { ResetShell(); }
 
-  TempDir dir_;
   std::vector<FileContent> contents_;
   std::vector<std::string> paths_;
 };

@@ -22,6 +22,8 @@ class PageDisplayTest : public testing::Test {
  protected:
   void SetUp() override { ResetShell(); }
   void TearDown() override { ResetShell(); }
+
+  TempDir dir_;
 };
 
 // What the user sees of `page`: the labels, each pane's text with one line per page line and no
@@ -42,8 +44,7 @@ void ExpectPageShown(const std::vector<std::uint8_t>& file, std::int64_t page) {
 
 TEST_F(PageDisplayTest, LoadFileShowsTheFirstPageInAllThreeColumns) {
   const std::vector<std::uint8_t> bytes = PatternBytes(2000);
-  TempDir dir;
-  const std::string file = dir.Write("page.bin", bytes);
+  const std::string file = dir_.Write("page.bin", bytes);
   SetWindowTextA(PositionLabel, "left alone");
   ASSERT_EQ(LoadFile(file), 1);
   EXPECT_EQ(viewerState.loadedPath, file);
@@ -58,8 +59,7 @@ TEST_F(PageDisplayTest, LoadFileShowsTheFirstPageInAllThreeColumns) {
 
 TEST_F(PageDisplayTest, ForwardStepsThroughEveryPageToTheShortLastOneAndWraps) {
   const std::vector<std::uint8_t> bytes = PatternBytes(2000);
-  TempDir dir;
-  const std::string file = dir.Write("page.bin", bytes);
+  const std::string file = dir_.Write("page.bin", bytes);
   ASSERT_EQ(LoadFile(file), 1);
   for (std::int64_t page = 1; page <= 4; ++page) {
     SCOPED_TRACE(page);
@@ -81,8 +81,7 @@ TEST_F(PageDisplayTest, ForwardStepsThroughEveryPageToTheShortLastOneAndWraps) {
 TEST_F(PageDisplayTest, AShortLastLineEndsThePanesRightAfterItsLastByte) {
   // 470 bytes: page 1 holds 22 bytes, one full line and one of 6.
   const std::vector<std::uint8_t> bytes = PatternBytes(470);
-  TempDir dir;
-  const std::string file = dir.Write("page.bin", bytes);
+  const std::string file = dir_.Write("page.bin", bytes);
   ASSERT_EQ(LoadFile(file), 1);
   ASSERT_EQ(ShowPage(+1), 1);
   ExpectPageShown(bytes, 1);
@@ -94,8 +93,7 @@ TEST_F(PageDisplayTest, EveryByteValueShowsAsItsHexPairAndItsCharacter) {
   for (std::size_t i = 0; i < 256; ++i) bytes[i] = static_cast<std::uint8_t>(i);
   for (std::size_t i = 256; i < bytes.size(); ++i)
     bytes[i] = static_cast<std::uint8_t>(255 - i % 256);
-  TempDir dir;
-  const std::string file = dir.Write("page.bin", bytes);
+  const std::string file = dir_.Write("page.bin", bytes);
   ASSERT_EQ(LoadFile(file), 1);
   ExpectPageShown(bytes, 0);
 }
@@ -107,8 +105,7 @@ TEST_F(PageDisplayTest, APageWithNoByteOfTheFileShowsNoRowAndEmptyPanes) {
   } cases[] = {{0, 0}, {448, 1}, {896, 2}};
   for (const auto& c : cases) {
     SCOPED_TRACE(c.length);
-    TempDir dir;
-    const std::string file = dir.Write("page.bin", PatternBytes(c.length));
+    const std::string file = dir_.Write("page.bin", PatternBytes(c.length));
     ASSERT_EQ(LoadFile(file), 1);
     for (int step = 0; step < c.steps; ++step) ASSERT_EQ(ShowPage(+1), 1);
     ASSERT_EQ(viewerState.currentPage * 448, static_cast<std::int64_t>(c.length));
@@ -120,8 +117,7 @@ TEST_F(PageDisplayTest, APageWithNoByteOfTheFileShowsNoRowAndEmptyPanes) {
 
 TEST_F(PageDisplayTest, ShowPageOnAFileThatHasGoneStepsThePageAndKeepsTheColumns) {
   const std::vector<std::uint8_t> bytes = PatternBytes(2000);
-  TempDir dir;
-  const std::string file = dir.Write("page.bin", bytes);
+  const std::string file = dir_.Write("page.bin", bytes);
   ASSERT_EQ(LoadFile(file), 1);
   ASSERT_EQ(ShowPage(+1), 1);
   SetWindowTextA(PositionLabel, "kept");
@@ -134,11 +130,10 @@ TEST_F(PageDisplayTest, ShowPageOnAFileThatHasGoneStepsThePageAndKeepsTheColumns
 
 TEST_F(PageDisplayTest, LoadFileThatCannotBeOpenedKeepsTheDocument) {
   const std::vector<std::uint8_t> bytes = PatternBytes(1000);
-  TempDir dir;
-  const std::string file = dir.Write("page.bin", bytes);
+  const std::string file = dir_.Write("page.bin", bytes);
   ASSERT_EQ(LoadFile(file), 1);
   ASSERT_EQ(ShowPage(+1), 1);
-  const std::string missing = dir.File("missing.bin");
+  const std::string missing = dir_.File("missing.bin");
   EXPECT_EQ(LoadFile(missing), 0);
   EXPECT_EQ(viewerState.loadedPath, file);
   EXPECT_EQ(viewerState.currentPage, 1);
@@ -147,8 +142,7 @@ TEST_F(PageDisplayTest, LoadFileThatCannotBeOpenedKeepsTheDocument) {
 }
 
 TEST_F(PageDisplayTest, ClearPanesEmptiesBothPanesAndTheList) {
-  TempDir dir;
-  const std::string file = dir.Write("page.bin", PatternBytes(900));
+  const std::string file = dir_.Write("page.bin", PatternBytes(900));
   ASSERT_EQ(LoadFile(file), 1);
   ClearPanes();
   EXPECT_EQ(WindowText(HexPane), "");
@@ -157,8 +151,7 @@ TEST_F(PageDisplayTest, ClearPanesEmptiesBothPanesAndTheList) {
 }
 
 TEST_F(PageDisplayTest, ControlsAreVisibleAndDrawingAgainAfterAPage) {
-  TempDir dir;
-  const std::string file = dir.Write("page.bin", PatternBytes(900));
+  const std::string file = dir_.Write("page.bin", PatternBytes(900));
   ASSERT_EQ(LoadFile(file), 1);
   // Drawing was held off during the fill; a control left so would have lost WS_VISIBLE. (The list
   // shows no scroll bar for 28 rows, so it has neither WS_VSCROLL nor WS_HSCROLL now.)

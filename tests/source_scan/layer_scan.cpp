@@ -5,9 +5,10 @@
 #include <algorithm>
 #include <cctype>
 #include <filesystem>
-#include <fstream>
 #include <map>
 #include <sstream>
+
+#include "tests/source_scan/read_only_scan.h"
 
 namespace {
 
@@ -42,11 +43,6 @@ bool IsWin32Header(std::string_view name) {
 bool IsWin32Half(const std::string& file) {
   const std::string stem = std::filesystem::path(file).stem().string();
   return stem.size() > 6 && stem.compare(stem.size() - 6, 6, "_win32") == 0;
-}
-
-bool IsSourceFile(const std::filesystem::path& path) {
-  const std::string extension = path.extension().string();
-  return extension == ".cpp" || extension == ".h" || extension == ".c" || extension == ".hpp";
 }
 
 }  // namespace
@@ -89,23 +85,12 @@ void ScanLayerIncludes(std::string_view text, const std::string& layer, const st
 
 LayerScan ScanLayers(const std::string& root) {
   LayerScan scan;
-  const std::filesystem::path base(root);
   for (const auto& [layer, allowed] : AllowedLayers()) {
-    std::vector<std::filesystem::path> files;
-    for (const auto& entry : std::filesystem::recursive_directory_iterator(base / layer)) {
-      if (entry.is_regular_file() && IsSourceFile(entry.path())) files.push_back(entry.path());
-    }
-    std::sort(files.begin(), files.end());
-    for (const std::filesystem::path& path : files) {
-      std::ifstream in(path, std::ios::binary);
-      std::ostringstream content;
-      content << in.rdbuf();
-      const std::string text = content.str();
-      ScanLayerIncludes(text, layer, std::filesystem::relative(path, base).generic_string(),
-                        scan.violations);
+    for (const SourceFile& file : ReadSourceTree(root, layer)) {
+      ScanLayerIncludes(file.text, layer, file.path, scan.violations);
       ++scan.files;
-      for (std::size_t at = text.find("#include"); at != std::string::npos;
-           at = text.find("#include", at + 1)) {
+      for (std::size_t at = file.text.find("#include"); at != std::string::npos;
+           at = file.text.find("#include", at + 1)) {
         ++scan.includes;
       }
     }

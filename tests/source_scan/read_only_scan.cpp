@@ -394,20 +394,28 @@ void ScanSourceText(std::string_view text, const std::string& file, ScanResult& 
   Scanner(tokens, file, result).Run();
 }
 
+std::vector<SourceFile> ReadSourceTree(const std::string& root, const std::string& directory) {
+  const std::filesystem::path base(root);
+  std::vector<std::filesystem::path> paths;
+  for (const auto& entry : std::filesystem::recursive_directory_iterator(base / directory)) {
+    if (entry.is_regular_file() && IsSourceFile(entry.path())) paths.push_back(entry.path());
+  }
+  std::sort(paths.begin(), paths.end());
+  std::vector<SourceFile> files;
+  for (const std::filesystem::path& path : paths) {
+    std::ifstream in(path, std::ios::binary);
+    std::ostringstream content;
+    content << in.rdbuf();
+    files.push_back({std::filesystem::relative(path, base).generic_string(), content.str()});
+  }
+  return files;
+}
+
 ScanResult ScanSourceTree(const std::string& root, const std::vector<std::string>& directories) {
   ScanResult result;
-  const std::filesystem::path base(root);
   for (const std::string& directory : directories) {
-    std::vector<std::filesystem::path> files;
-    for (const auto& entry : std::filesystem::recursive_directory_iterator(base / directory)) {
-      if (entry.is_regular_file() && IsSourceFile(entry.path())) files.push_back(entry.path());
-    }
-    std::sort(files.begin(), files.end());
-    for (const std::filesystem::path& path : files) {
-      std::ifstream in(path, std::ios::binary);
-      std::ostringstream content;
-      content << in.rdbuf();
-      ScanSourceText(content.str(), std::filesystem::relative(path, base).generic_string(), result);
+    for (const SourceFile& file : ReadSourceTree(root, directory)) {
+      ScanSourceText(file.text, file.path, result);
     }
   }
   return result;
