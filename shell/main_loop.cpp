@@ -2,7 +2,6 @@
 #include "shell/main_loop.h"
 
 #include <windows.h>
-// After windows.h, which it needs.
 #include <shellapi.h>
 
 #include "framework/events.h"

@@ -15,7 +15,6 @@
 // Texts are printed with CR, LF, TAB and backslash escaped as \r, \n, \t and \\.
 // Exit code 0 when the thing asked about was found, 1 when not, 2 on a usage error.
 #include <windows.h>
-// After windows.h, which it needs.
 #include <commctrl.h>
 
 #include <algorithm>
