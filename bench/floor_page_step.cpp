@@ -56,11 +56,11 @@ FloorWindow OpenFloorWindow() {
   windowClass.lpszClassName = "FloorPageStep";
   RegisterClassA(&windowClass);
 
-  constexpr DWORD kStyle = WS_CAPTION | WS_SYSMENU | WS_MINIMIZEBOX;
+  constexpr DWORD STYLE = WS_CAPTION | WS_SYSMENU | WS_MINIMIZEBOX;
   RECT outer{0, 0, 640, 480};
-  AdjustWindowRectEx(&outer, kStyle, FALSE, 0);
+  AdjustWindowRectEx(&outer, STYLE, FALSE, 0);
   FloorWindow window;
-  window.main = CreateWindowExA(0, "FloorPageStep", "floor", kStyle, 0, 0, outer.right - outer.left,
+  window.main = CreateWindowExA(0, "FloorPageStep", "floor", STYLE, 0, 0, outer.right - outer.left,
                                 outer.bottom - outer.top, nullptr, nullptr,
                                 GetModuleHandleA(nullptr), nullptr);
   ShowWindow(window.main, SW_SHOWNORMAL);
@@ -74,9 +74,9 @@ FloorWindow OpenFloorWindow() {
                            OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY, 0, "Fixedsys");
   SendMessageA(window.list, WM_SETFONT, reinterpret_cast<WPARAM>(font), TRUE);
 
-  constexpr DWORD kPaneStyle = WS_CHILD | ES_MULTILINE | ES_NOHIDESEL;
-  window.hexPane = MakeControl(window.main, "RichEdit20A", kPaneStyle, 82, 395);
-  window.charPane = MakeControl(window.main, "RichEdit20A", kPaneStyle, 480, 155);
+  constexpr DWORD PANE_STYLE = WS_CHILD | ES_MULTILINE | ES_NOHIDESEL;
+  window.hexPane = MakeControl(window.main, "RichEdit20A", PANE_STYLE, 82, 395);
+  window.charPane = MakeControl(window.main, "RichEdit20A", PANE_STYLE, 480, 155);
   for (HWND pane : {window.hexPane, window.charPane}) {
     SendMessageA(pane, EM_SETREADONLY, 1, 0);
     SendMessageA(pane, EM_SETBKGNDCOLOR, 0, 0x00FFFFFF);

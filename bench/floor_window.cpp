@@ -25,10 +25,10 @@ int main() {
   windowClass.lpszClassName = "FloorWindow";
   RegisterClassA(&windowClass);
 
-  constexpr DWORD kStyle = WS_CAPTION | WS_SYSMENU | WS_MINIMIZEBOX;
+  constexpr DWORD STYLE = WS_CAPTION | WS_SYSMENU | WS_MINIMIZEBOX;
   RECT outer{0, 0, 640, 480};
-  AdjustWindowRectEx(&outer, kStyle, FALSE, 0);
-  HWND window = CreateWindowExA(0, "FloorWindow", "floor", kStyle, 0, 0, outer.right - outer.left,
+  AdjustWindowRectEx(&outer, STYLE, FALSE, 0);
+  HWND window = CreateWindowExA(0, "FloorWindow", "floor", STYLE, 0, 0, outer.right - outer.left,
                                 outer.bottom - outer.top, nullptr, nullptr,
                                 GetModuleHandleA(nullptr), nullptr);
   ShowWindow(window, SW_SHOWNORMAL);

@@ -20,8 +20,8 @@
 namespace {
 
 // A page the file goes on past: 28 full lines, the largest documents there are.
-constexpr std::int64_t kPage = 3;
-constexpr std::int64_t kFileLength = 100 * PAGE_SIZE;
+constexpr std::int64_t SHOWN_PAGE = 3;
+constexpr std::int64_t FILE_LENGTH = 100 * PAGE_SIZE;
 
 PageBuffer RandomPage() {
   PageBuffer buffer;
@@ -45,7 +45,7 @@ std::size_t OutputBytes(const PageDocument& document) {
 
 void RenderCase(benchmark::State& state, const PageBuffer& buffer) {
   for (auto _ : state) {
-    PageDocument document = RenderPage(buffer, kPage, kFileLength, PANE_COLORS);
+    PageDocument document = RenderPage(buffer, SHOWN_PAGE, FILE_LENGTH, PANE_COLORS);
     benchmark::DoNotOptimize(document.hexRtf.data());
     benchmark::DoNotOptimize(document.charRtf.data());
     benchmark::DoNotOptimize(document.offsetLabels.data());
@@ -53,11 +53,11 @@ void RenderCase(benchmark::State& state, const PageBuffer& buffer) {
   }
   state.SetBytesProcessed(
       static_cast<std::int64_t>(state.iterations()) *
-      static_cast<std::int64_t>(OutputBytes(RenderPage(buffer, kPage, kFileLength, PANE_COLORS))));
+      static_cast<std::int64_t>(OutputBytes(RenderPage(buffer, SHOWN_PAGE, FILE_LENGTH, PANE_COLORS))));
 }
 
 void FloorCase(benchmark::State& state, const PageBuffer& buffer) {
-  const std::size_t size = OutputBytes(RenderPage(buffer, kPage, kFileLength, PANE_COLORS));
+  const std::size_t size = OutputBytes(RenderPage(buffer, SHOWN_PAGE, FILE_LENGTH, PANE_COLORS));
   std::vector<char> source(size, 'x');
   std::vector<char> destination(size);
   for (auto _ : state) {
@@ -73,7 +73,7 @@ void FloorCase(benchmark::State& state, const PageBuffer& buffer) {
 // Not a floor, a reference: what the PageDocument of a full page costs before any text is made,
 // its two strings sized (allocated and filled with zeros) and its 28 labels in place.
 void BM_DocumentAllocation(benchmark::State& state) {
-  const PageDocument shape = RenderPage(RandomPage(), kPage, kFileLength, PANE_COLORS);
+  const PageDocument shape = RenderPage(RandomPage(), SHOWN_PAGE, FILE_LENGTH, PANE_COLORS);
   for (auto _ : state) {
     PageDocument document;
     document.hexRtf.resize(shape.hexRtf.size());

@@ -6,7 +6,6 @@
 //   startup_steps_bench FILE   prints "<step> <ms since process creation>" lines
 
 #include <windows.h>
-// After windows.h, which it builds on.
 #include <shellapi.h>
 
 #include <cstdint>

@@ -48,15 +48,15 @@ void DispatchPendingMessages() {
 }
 
 bool GdiTableCountWorks() {
-  constexpr int kBrushes = 16;
+  constexpr int BRUSHES = 16;
   const int before = GdiHandleTableEntries();
   if (before < 0) return false;
-  HBRUSH brushes[kBrushes];
+  HBRUSH brushes[BRUSHES];
   for (HBRUSH& brush : brushes) brush = CreateSolidBrush(RGB(1, 2, 3));
   const int withBrushes = GdiHandleTableEntries();
   for (HBRUSH brush : brushes) DeleteObject(brush);
   const int after = GdiHandleTableEntries();
-  return withBrushes == before + kBrushes && after == before;
+  return withBrushes == before + BRUSHES && after == before;
 }
 
 void PrintFigure(const char* name, double value) { std::printf("%s %.4f\n", name, value); }

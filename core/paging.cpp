@@ -4,16 +4,18 @@
 #include <bit>
 #include <limits>
 
-#include "framework/file.h"
+#include "base/file.h"
 
 namespace {
 
-constexpr std::int64_t kSinglePrecisionLimit = std::int64_t{1} << 31;
+// 2 GiB: the supported files are shorter, and for them the last page follows the single-precision
+// rule; from here on the length is divided exactly.
+constexpr std::int64_t TWO_GIB = std::int64_t{1} << 31;
 
 // length / 448 rounded to the nearest single-precision value (24-bit significand, ties to even)
 // and then down to a whole number. Done in integers: the i686 build computes floats on the x87,
 // whose registers can keep more bits than a float has.
-std::int64_t SinglePrecisionPageCount(std::uint64_t length) {
+std::int64_t SinglePrecisionLastPage(std::uint64_t length) {
   const std::uint64_t whole = length / PAGE_SIZE;
   // Below 1 the quotient is at most 447/448, and the floats near 1 lie 2^-24 apart: it stays below.
   if (whole == 0) return 0;
@@ -35,8 +37,8 @@ std::int64_t SinglePrecisionPageCount(std::uint64_t length) {
 
 std::int64_t LastPageForLength(std::int64_t length) {
   if (length <= 0) return 0;
-  if (length < kSinglePrecisionLimit) {
-    return SinglePrecisionPageCount(static_cast<std::uint64_t>(length));
+  if (length < TWO_GIB) {
+    return SinglePrecisionLastPage(static_cast<std::uint64_t>(length));
   }
   return length / PAGE_SIZE;
 }

@@ -66,7 +66,8 @@ void DiscardEvents() {
 int WaitForEvent() {
   if (!Queue().empty()) return TakeOldest();
   MSG message{};
-  // -1 is an error of GetMessage (not a message): report "nothing" rather than spin on it.
+  // -1 is an error of GetMessage (not a message): report "nothing"; the caller's loop then calls
+  // again at once.
   if (GetMessageA(&message, nullptr, 0, 0) == -1) return 0;
   return DispatchAndTake(message);
 }

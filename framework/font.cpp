@@ -4,12 +4,11 @@
 #include <new>
 
 #include "framework/framework_objects.h"
-#include "framework/unique_handle.h"
+#include "base/unique_handle.h"
 
 namespace {
 
-void CloseDC(HDC dc) { DeleteDC(dc); }
-using ScreenDC = UniqueHandle<HDC, nullptr, CloseDC>;
+using ScreenDC = UniqueHandle<HDC, nullptr, DeleteDC>;
 
 }  // namespace
 

@@ -8,7 +8,7 @@
 namespace {
 
 // Not a command id of any button, so the toolbar's own id never reads as one.
-constexpr UINT kToolbarId = 0x7F00;
+constexpr UINT TOOLBAR_ID = 0x7F00;
 
 bool AddButton(HWND toolbar, const TBBUTTON& button) {
   return SendMessageA(toolbar, TB_ADDBUTTONSA, 1, reinterpret_cast<LPARAM>(&button)) != 0;
@@ -18,7 +18,7 @@ bool AddButton(HWND toolbar, const TBBUTTON& button) {
 
 HWND MakeToolbar(HWND parent) {
   const DWORD style = WS_CHILD | WS_VISIBLE | TBSTYLE_FLAT | TBSTYLE_TOOLTIPS;
-  HWND toolbar = CreateToolbarEx(parent, style, kToolbarId, 0, nullptr, 0, nullptr, 0, 0, 0, 0, 0,
+  HWND toolbar = CreateToolbarEx(parent, style, TOOLBAR_ID, 0, nullptr, 0, nullptr, 0, 0, 0, 0, 0,
                                  sizeof(TBBUTTON));
   if (toolbar == nullptr) return nullptr;
   try {

@@ -23,27 +23,6 @@ namespace {
 
 HWND FocusedPane() { return static_cast<HWND>(viewerState.focusedPane); }
 
-}  // namespace
-
-void RunCommand(int id) {
-  // The most frequent commands first; the ids are distinct, so the order decides nothing else.
-  if (id == CMD_OPEN) {
-    OnOpen();
-  } else if (id == CMD_NEW) {
-    OnNew();
-  } else if (id == CMD_BACK) {
-    OnBack();
-  } else if (id == CMD_FORWARD) {
-    OnForward();
-  } else if (id == CMD_COPY) {
-    OnCopy();
-  } else if (id == CMD_CLOSE) {
-    Shutdown();
-  } else if (id == CMD_ABOUT) {
-    OnAbout();
-  }
-}
-
 void OnNew() {
   ResetDocument(viewerState);
   ClearPanes();
@@ -79,3 +58,34 @@ void OnCopy() {
 }
 
 void OnAbout() { ShowMessageBox("About", ABOUT_TEXT, MB_ICONINFORMATION); }
+
+}  // namespace
+
+void RunCommand(int id) {
+  // In the toolbar's order; the disabled buttons' ids fall through to nothing.
+  switch (id) {
+    case CMD_NEW:
+      OnNew();
+      break;
+    case CMD_OPEN:
+      OnOpen();
+      break;
+    case CMD_CLOSE:
+      Shutdown();
+      break;
+    case CMD_BACK:
+      OnBack();
+      break;
+    case CMD_FORWARD:
+      OnForward();
+      break;
+    case CMD_COPY:
+      OnCopy();
+      break;
+    case CMD_ABOUT:
+      OnAbout();
+      break;
+    default:
+      break;
+  }
+}

@@ -6,13 +6,5 @@
 // nothing. CMD_CLOSE ends the process through Shutdown.
 void RunCommand(int id);
 
-// The handlers, one per command.
-void OnNew();
-void OnOpen();
-void OnBack();
-void OnForward();
-void OnCopy();
-void OnAbout();
-
 // The About box's text: the version line, then the credits, lines separated by line feeds.
 extern const char* const ABOUT_TEXT;

@@ -1,16 +1,14 @@
 // Dropped files.
 #include "shell/drop.h"
 
-#include "framework/unique_handle.h"
+#include "base/unique_handle.h"
 #include "shell/shell_state.h"
 #include "shell/show_file.h"
 
 namespace {
 
-void FinishDrop(HDROP drop) { DragFinish(drop); }
-
 // The drop handle stays valid until DragFinish, which frees it.
-using DropHandle = UniqueHandle<HDROP, nullptr, FinishDrop>;
+using DropHandle = UniqueHandle<HDROP, nullptr, DragFinish>;
 
 }  // namespace
 

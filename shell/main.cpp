@@ -1,7 +1,7 @@
 // The program's entry: start-up, then the event loop until Shutdown ends the process.
 #include <windows.h>
 
-#include "framework/command_line.h"
+#include "base/command_line.h"
 #include "shell/main_loop.h"
 #include "shell/startup.h"
 

@@ -2,7 +2,6 @@
 #include "shell/main_loop.h"
 
 #include <windows.h>
-// After windows.h, which it needs.
 #include <shellapi.h>
 
 #include "framework/events.h"
@@ -22,12 +21,18 @@ void TrackFocus() {
 
 void HandleEvent(int code) {
   try {
-    if (code == EVENT_MENU) {
-      RunCommand(EventCommandId());
-    } else if (code == WM_DROPFILES) {
-      OnDrop(reinterpret_cast<HDROP>(EventMessageParam()));
-    } else if (code == EVENT_CLOSE_WINDOW) {
-      Shutdown();
+    switch (code) {
+      case EVENT_MENU:
+        RunCommand(EventCommandId());
+        break;
+      case WM_DROPFILES:
+        OnDrop(reinterpret_cast<HDROP>(EventMessageParam()));
+        break;
+      case EVENT_CLOSE_WINDOW:
+        Shutdown();
+        break;
+      default:
+        break;
     }
   } catch (...) {
     // Out of memory inside one handler: that event is dropped, the viewer goes on.

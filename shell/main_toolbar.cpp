@@ -10,29 +10,29 @@
 
 namespace {
 
-constexpr int kSeparator = 0;
+constexpr int SEPARATOR = 0;
 
 struct ToolbarItem {
-  int commandId;  // kSeparator for a separator
+  int commandId;  // SEPARATOR for a separator
   int image;
   const char* tooltip;
   bool enabled;
 };
 
 // Left to right. Save as..., Cut and Paste have no handler and stay disabled.
-constexpr ToolbarItem kItems[] = {
+constexpr ToolbarItem ITEMS[] = {
     {CMD_NEW, STD_FILENEW, "New", true},
     {CMD_OPEN, STD_FILEOPEN, "Open", true},
     {CMD_SAVE_AS, STD_FILESAVE, "Save as...", false},
     {CMD_CLOSE, STD_DELETE, "Close", true},
-    {kSeparator, 0, nullptr, false},
+    {SEPARATOR, 0, nullptr, false},
     {CMD_BACK, STD_UNDO, "Back", true},
     {CMD_FORWARD, STD_REDOW, "Forward", true},
-    {kSeparator, 0, nullptr, false},
+    {SEPARATOR, 0, nullptr, false},
     {CMD_CUT, STD_CUT, "Cut", false},
     {CMD_COPY, STD_COPY, "Copy", true},
     {CMD_PASTE, STD_PASTE, "Paste", false},
-    {kSeparator, 0, nullptr, false},
+    {SEPARATOR, 0, nullptr, false},
     {CMD_ABOUT, STD_PROPERTIES, "About", true},
 };
 
@@ -41,8 +41,8 @@ constexpr ToolbarItem kItems[] = {
 void CreateMainToolbar() {
   Toolbar = MakeToolbar(MainWindow);
   if (Toolbar == nullptr) return;
-  for (const ToolbarItem& item : kItems) {
-    if (item.commandId == kSeparator) {
+  for (const ToolbarItem& item : ITEMS) {
+    if (item.commandId == SEPARATOR) {
       AddSeparator(Toolbar);
       continue;
     }

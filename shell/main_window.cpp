@@ -15,33 +15,33 @@
 
 namespace {
 
-constexpr int kClientWidth = 640;
-constexpr int kClientHeight = 480;
+constexpr int CLIENT_WIDTH = 640;
+constexpr int CLIENT_HEIGHT = 480;
 
-constexpr char kCaption[] =
+constexpr char CAPTION[] =
     "Orvane v. 1.05"
     "                                                       "  // 55 spaces
     "a read-only hex viewer";
-static_assert(sizeof(kCaption) - 1 == 14 + 55 + 22);
+static_assert(sizeof(CAPTION) - 1 == 14 + 55 + 22);
 
-constexpr int kOffsetListId = 1;
-constexpr int kPositionLabelId = 4;
-constexpr int kStatusBarMinimumHeight = 18;
+constexpr int OFFSET_LIST_ID = 1;
+constexpr int POSITION_LABEL_ID = 4;
+constexpr int STATUS_BAR_MINIMUM_HEIGHT = 18;
 
-constexpr DWORD kPaneStyle = WS_CHILD | ES_MULTILINE | ES_NOHIDESEL;
-constexpr COLORREF kPaneBackground = 0x00FFFFFF;
+constexpr DWORD PANE_STYLE = WS_CHILD | ES_MULTILINE | ES_NOHIDESEL;
+constexpr COLORREF PANE_BACKGROUND = 0x00FFFFFF;
 
 // Hidden until start-up has put PaneHookProc in front of it.
 HWND MakePane(int x, int width) {
-  return CreateWindowExA(WS_EX_CLIENTEDGE, "RichEdit20A", "", kPaneStyle, x, 30, width, 430,
+  return CreateWindowExA(WS_EX_CLIENTEDGE, "RichEdit20A", "", PANE_STYLE, x, 30, width, 430,
                          MainWindow, nullptr, GetModuleHandleA(nullptr), nullptr);
 }
 
 void ApplyPaneSettings() {
   SendMessageA(HexPane, EM_SETREADONLY, 1, 0);
-  SendMessageA(HexPane, EM_SETBKGNDCOLOR, 0, kPaneBackground);
+  SendMessageA(HexPane, EM_SETBKGNDCOLOR, 0, PANE_BACKGROUND);
   SendMessageA(CharPane, EM_SETREADONLY, 1, 0);
-  SendMessageA(CharPane, EM_SETBKGNDCOLOR, 0, kPaneBackground);
+  SendMessageA(CharPane, EM_SETBKGNDCOLOR, 0, PANE_BACKGROUND);
   // HexPane's face comes with each page document; CharPane's text takes Fixedsys from here.
   CHARFORMATA format{};
   static_assert(sizeof(format) == 60);
@@ -67,20 +67,20 @@ void FreeRichEditLibrary() {
 
 void CreateMainWindow() {
   // The window shows at once; the controls appear in it one by one as they are made.
-  MainWindow = OpenWindow(0, 0, kClientWidth, kClientHeight, kCaption, WINDOW_STYLE_FIXED);
-  OffsetList = MakeListControl(MainWindow, 5, 30, 75, 430, LBS_NOTIFY, kOffsetListId);
+  MainWindow = OpenWindow(0, 0, CLIENT_WIDTH, CLIENT_HEIGHT, CAPTION, WINDOW_STYLE_FIXED);
+  OffsetList = MakeListControl(MainWindow, 5, 30, 75, 430, LBS_NOTIFY, OFFSET_LIST_ID);
   HexPane = MakePane(82, 395);
   CharPane = MakePane(480, 155);
   constexpr RECT label = POSITION_LABEL_PLACE;
   PositionLabel = MakeTextControl(MainWindow, label.left, label.top, label.right - label.left,
                                   label.bottom - label.top, "Page: 0/0\tPosition: 0",
-                                  kPositionLabelId);
+                                  POSITION_LABEL_ID);
   // A null font (no screen DC, or no font) leaves the list drawing in the system font.
   OffsetListFont = LoadFont("Fixedsys", 8);
   SetControlFont(OffsetList, OffsetListFont);
   ApplyPaneSettings();
   CreateMainToolbar();
-  StatusBar = MakeStatusBar(MainWindow, kStatusBarMinimumHeight);
+  StatusBar = MakeStatusBar(MainWindow, STATUS_BAR_MINIMUM_HEIGHT);
 }
 
 void SetStatusText(const char* text) {

@@ -7,14 +7,13 @@
 #include "core/page_renderer.h"
 #include "core/paging.h"
 #include "framework/controls.h"
+#include "base/unique_handle.h"
 #include "framework/system_callback.h"
-#include "framework/unique_handle.h"
 #include "shell/shell_state.h"
 
 namespace {
 
-void FreeGlobal(HGLOBAL block) { GlobalFree(block); }
-using GlobalBlock = UniqueHandle<HGLOBAL, nullptr, FreeGlobal>;
+using GlobalBlock = UniqueHandle<HGLOBAL, nullptr, GlobalFree>;
 
 // Keeps the visible controls from drawing while a page goes in; each repaints once at the end.
 // Every insert into the list would otherwise repaint it at once. A hidden control is left alone:
@@ -23,7 +22,7 @@ class DrawingHeldOff {
  public:
   explicit DrawingHeldOff(std::initializer_list<HWND> controls) {
     for (HWND control : controls) {
-      if (count_ < kMaxControls && control != nullptr && IsWindowVisible(control)) {
+      if (count_ < MAX_CONTROLS && control != nullptr && IsWindowVisible(control)) {
         SendMessageA(control, WM_SETREDRAW, FALSE, 0);
         held_[count_++] = control;
       }
@@ -39,8 +38,8 @@ class DrawingHeldOff {
   DrawingHeldOff& operator=(const DrawingHeldOff&) = delete;
 
  private:
-  static constexpr int kMaxControls = 3;
-  HWND held_[kMaxControls] = {};
+  static constexpr int MAX_CONTROLS = 3;
+  HWND held_[MAX_CONTROLS] = {};
   int count_ = 0;
 };
 

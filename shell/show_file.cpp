@@ -1,7 +1,7 @@
 // Showing a path when it names an existing file.
 #include "shell/show_file.h"
 
-#include "framework/file.h"
+#include "base/file.h"
 #include "shell/main_window.h"
 #include "shell/page_display.h"
 

@@ -2,7 +2,6 @@
 #include "shell/startup.h"
 
 #include <windows.h>
-// After windows.h, which it needs.
 #include <shellapi.h>
 
 #include "core/paging.h"

@@ -10,13 +10,13 @@
 
 namespace {
 
-const std::string kHeader =
+const std::string HEADER =
     "{\\rtf1\\ansi\\ansicpg1252\\deff0\\deflang1031{\\fonttbl{\\f0\\fnil\\fcharset0 Fixedsys;}"
     "{\\f1\\fnil\\fcharset0 MS Shell Dlg;}}\r\n";
-const std::string kColourTable =
+const std::string COLOUR_TABLE =
     "{\\colortbl ;\\red90\\green143\\blue165;\\red178\\green212\\blue77;}\r\n";
-const std::string kBodyStart = "\\viewkind4\\uc1\\pard\\f0\\fs20";
-const std::string kLineEnd = "\\par\r\n";
+const std::string BODY_START = "\\viewkind4\\uc1\\pard\\f0\\fs20";
+const std::string LINE_END = "\\par\r\n";
 
 PageBuffer BufferOf(const std::vector<std::uint8_t>& bytes) {
   PageBuffer buffer;
@@ -50,9 +50,9 @@ bool EndsWith(const std::string& text, const std::string& tail) {
 TEST(RenderPageTest, WorkedExampleOfThreeBytes) {
   const PageDocument document = RenderPage(BufferOf({0x41, 0x42, 0x0A}), 0, 3, PANE_COLORS);
   EXPECT_EQ(document.offsetLabels, std::vector<std::string>{"00000000"});
-  EXPECT_EQ(document.hexRtf, kHeader + kColourTable + kBodyStart + "\\cf2 41 \\cf1 42 \\cf2 0A }");
-  EXPECT_EQ(document.charRtf, kHeader + kBodyStart + "\\'41\\'42\\'01}");
-  EXPECT_EQ(kHeader.size(), 117u);
+  EXPECT_EQ(document.hexRtf, HEADER + COLOUR_TABLE + BODY_START + "\\cf2 41 \\cf1 42 \\cf2 0A }");
+  EXPECT_EQ(document.charRtf, HEADER + BODY_START + "\\'41\\'42\\'01}");
+  EXPECT_EQ(HEADER.size(), 117u);
   EXPECT_EQ(document.hexRtf.size(), 232u);
   EXPECT_EQ(document.charRtf.size(), 157u);
 }
@@ -63,12 +63,12 @@ TEST(RenderPageTest, WorkedExampleOfEighteenBytes) {
   const PageDocument document = RenderPage(BufferOf(bytes), 0, 18, PANE_COLORS);
   EXPECT_EQ(document.offsetLabels, (std::vector<std::string>{"00000000", "00000010"}));
   EXPECT_EQ(document.hexRtf,
-            kHeader + kColourTable + kBodyStart +
+            HEADER + COLOUR_TABLE + BODY_START +
                 "\\cf2 48 \\cf1 69 \\cf2 09 \\cf1 74 \\cf2 68 \\cf1 65 \\cf2 72 \\cf1 65 \\cf2 0D "
                 "\\cf1 0A \\cf2 00 \\cf1 7F \\cf2 80 \\cf1 E9 \\cf2 FF \\cf1 20 \\par\r\n"
                 "\\cf2 21 \\cf1 0C }");
   EXPECT_EQ(document.charRtf,
-            kHeader + kBodyStart +
+            HEADER + BODY_START +
                 "\\'48\\'69\\'01\\'74\\'68\\'65\\'72\\'65\\'01\\'01\\'01\\'01\\'80"
                 "\\'E9\\'FF\\'20\\par\r\n\\'21\\'01}");
   EXPECT_EQ(document.hexRtf.size(), 358u);
@@ -104,8 +104,8 @@ TEST(RenderPageTest, LabelsAndLineEndsFollowTheBytesOnThePage) {
         RenderPage(PatternPage(c.page, c.fileLength), c.page, c.fileLength, PANE_COLORS);
     ASSERT_EQ(static_cast<int>(document.offsetLabels.size()), c.labels);
     EXPECT_EQ(document.offsetLabels.back(), c.lastLabel);
-    EXPECT_EQ(Occurrences(document.hexRtf, kLineEnd), c.lineEnds);
-    EXPECT_EQ(Occurrences(document.charRtf, kLineEnd), c.lineEnds);
+    EXPECT_EQ(Occurrences(document.hexRtf, LINE_END), c.lineEnds);
+    EXPECT_EQ(Occurrences(document.charRtf, LINE_END), c.lineEnds);
     EXPECT_TRUE(EndsWith(document.hexRtf, c.hexTail))
         << document.hexRtf.substr(document.hexRtf.size() - 40);
     EXPECT_TRUE(EndsWith(document.charRtf, c.charTail))
@@ -132,8 +132,8 @@ std::string TwoDigits(unsigned value) {
 
 PageDocument ReferenceDocument(const PageBuffer& buffer, int byteCount, bool fileContinues) {
   PageDocument document;
-  document.hexRtf = kHeader + kColourTable + kBodyStart;
-  document.charRtf = kHeader + kBodyStart;
+  document.hexRtf = HEADER + COLOUR_TABLE + BODY_START;
+  document.charRtf = HEADER + BODY_START;
   for (int k = 0; k < byteCount; ++k) {
     const unsigned value = buffer.bytes[k];
     const bool replaced = value == 0x00 || value == 0x09 || value == 0x0A || value == 0x0B ||
@@ -147,8 +147,8 @@ PageDocument ReferenceDocument(const PageBuffer& buffer, int byteCount, bool fil
     document.charRtf += "\\'" + TwoDigits(replaced ? 0x01 : value);
     const bool lineFull = k % BYTES_PER_LINE == BYTES_PER_LINE - 1;
     if (lineFull && (k + 1 < byteCount || fileContinues)) {
-      document.hexRtf += kLineEnd;
-      document.charRtf += kLineEnd;
+      document.hexRtf += LINE_END;
+      document.charRtf += LINE_END;
     }
   }
   document.hexRtf += "}";
@@ -243,8 +243,8 @@ TEST(RenderPageTest, EachByteShowsItsOwnHexAndItsCharacterOrTheStandIn) {
   for (const auto& c : cases) {
     SCOPED_TRACE(c.hex);
     const PageDocument document = RenderPage(BufferOf({c.value}), 0, 1, PANE_COLORS);
-    EXPECT_EQ(document.hexRtf, kHeader + kColourTable + kBodyStart + "\\cf2 " + c.hex + " }");
-    EXPECT_EQ(document.charRtf, kHeader + kBodyStart + "\\'" + c.shown + "}");
+    EXPECT_EQ(document.hexRtf, HEADER + COLOUR_TABLE + BODY_START + "\\cf2 " + c.hex + " }");
+    EXPECT_EQ(document.charRtf, HEADER + BODY_START + "\\'" + c.shown + "}");
   }
 }
 
@@ -252,9 +252,9 @@ TEST(RenderPageTest, ColourTableWritesEachComponentInDecimal) {
   const ColorRef colours[2] = {0x00000000, 0x00FF0A09};
   const PageDocument document = RenderPage(BufferOf({0x41}), 0, 1, colours);
   EXPECT_EQ(document.hexRtf,
-            kHeader + "{\\colortbl ;\\red0\\green0\\blue0;\\red9\\green10\\blue255;}\r\n" +
-                kBodyStart + "\\cf2 41 }");
-  EXPECT_EQ(document.charRtf, kHeader + kBodyStart + "\\'41}");
+            HEADER + "{\\colortbl ;\\red0\\green0\\blue0;\\red9\\green10\\blue255;}\r\n" +
+                BODY_START + "\\cf2 41 }");
+  EXPECT_EQ(document.charRtf, HEADER + BODY_START + "\\'41}");
 }
 
 // The read delivers fewer bytes than the length taken at opening promised (the file has become
@@ -294,11 +294,11 @@ TEST(RenderPageTest, APageEndsWhereTheReadOrTheOpenedLengthEnds) {
     const std::size_t shown = std::min<std::size_t>(
         delivered, static_cast<std::size_t>(std::max<std::int64_t>(0, c.fileLength - c.page * 448)));
     // One line end fewer than lines: the last shown line is the end of what the file has.
-    EXPECT_EQ(Occurrences(document.hexRtf, kLineEnd), std::max(0, static_cast<int>(c.labels) - 1));
+    EXPECT_EQ(Occurrences(document.hexRtf, LINE_END), std::max(0, static_cast<int>(c.labels) - 1));
     EXPECT_EQ(Occurrences(document.charRtf, "\\'"), static_cast<int>(shown));
     if (!c.hexBody.empty()) {
-      EXPECT_EQ(document.hexRtf, kHeader + kColourTable + kBodyStart + c.hexBody);
-      EXPECT_EQ(document.charRtf, kHeader + kBodyStart + c.charBody);
+      EXPECT_EQ(document.hexRtf, HEADER + COLOUR_TABLE + BODY_START + c.hexBody);
+      EXPECT_EQ(document.charRtf, HEADER + BODY_START + c.charBody);
     }
   }
 }
@@ -320,8 +320,8 @@ TEST(RenderPageTest, APageWithoutAByteOfTheFileRendersNoLine) {
     SCOPED_TRACE("page " + std::to_string(c.page) + " of " + std::to_string(c.fileLength));
     const PageDocument document = RenderPage(PageBuffer{}, c.page, c.fileLength, PANE_COLORS);
     EXPECT_TRUE(document.offsetLabels.empty());
-    EXPECT_EQ(document.hexRtf, kHeader + kColourTable + kBodyStart + "}");
-    EXPECT_EQ(document.charRtf, kHeader + kBodyStart + "}");
+    EXPECT_EQ(document.hexRtf, HEADER + COLOUR_TABLE + BODY_START + "}");
+    EXPECT_EQ(document.charRtf, HEADER + BODY_START + "}");
   }
 }
 

@@ -10,8 +10,9 @@
 
 #include "core/page_renderer.h"
 #include "core/selection_mapping.h"
-#include "framework/file.h"
-#include "tests/core/test_files.h"
+#include "base/file.h"
+#include "tests/support/temp_dir.h"
+#include "tests/support/test_files.h"
 
 #ifdef _WIN32
 #include <windows.h>
@@ -20,10 +21,6 @@
 namespace {
 
 using testfiles::Pattern;
-using testfiles::TempDir;
-
-constexpr std::int64_t kInt64Max = std::numeric_limits<std::int64_t>::max();
-constexpr std::int64_t kInt64Min = std::numeric_limits<std::int64_t>::min();
 
 // length / 448 as the hardware rounds it to a float: the double quotient is within far less than
 // half a float step of the exact one, so converting it rounds once, as the exact quotient would.
@@ -94,7 +91,7 @@ TEST(LastPageTest, IsTheExactQuotientFromTwoGigabytesOn) {
       {(std::int64_t{1} << 31) + 447, 4793491},  // a float would give the next page, 4793491.5
       {(std::int64_t{1} << 32) + 5, 9586980},
       {std::int64_t{1} << 40, 2454267026},
-      {kInt64Max, kInt64Max / 448},
+      {INT64_MAX, INT64_MAX / 448},
   };
   for (const auto& c : cases) {
     EXPECT_EQ(LastPageForLength(c.length), c.lastPage) << c.length;
@@ -114,10 +111,10 @@ TEST(StepPageTest, WrapsAroundAtEitherEnd) {
       {0, 0, -1, 0},
       {0, 0, 0, 0},
       // Deltas no caller passes: the page still lands inside 0..lastPage, without overflow.
-      {5, 5, kInt64Max, 5},
-      {5, 0, kInt64Max, 0},
-      {5, 0, kInt64Min, 5},
-      {kInt64Max / 448, kInt64Max / 448, +1, 0},
+      {5, 5, INT64_MAX, 5},
+      {5, 0, INT64_MAX, 0},
+      {5, 0, INT64_MIN, 5},
+      {INT64_MAX / 448, INT64_MAX / 448, +1, 0},
   };
   for (const auto& c : cases) {
     ViewerState state;

@@ -10,11 +10,6 @@
 
 namespace {
 
-constexpr std::int32_t kInt32Min = std::numeric_limits<std::int32_t>::min();
-constexpr std::int32_t kInt32Max = std::numeric_limits<std::int32_t>::max();
-constexpr std::int64_t kInt64Min = std::numeric_limits<std::int64_t>::min();
-constexpr std::int64_t kInt64Max = std::numeric_limits<std::int64_t>::max();
-
 // The same bytes selected in both panes: a HexPane selection, the CharPane selection of the same
 // bytes, and the position of the byte at the end within the page.
 struct PairedSelection {
@@ -24,7 +19,7 @@ struct PairedSelection {
   std::int64_t positionInPage;
 };
 
-const PairedSelection kPairs[] = {
+const PairedSelection PAIRS[] = {
     {"all zero", 0, 0, 0, 0, 0, 0, 0},
     {"caret on byte 2 of line 2", 104, 104, 2, 2, 36, 36, 34},
     {"from byte 0 to byte 1", 0, 3, 0, 0, 0, 1, 1},
@@ -37,7 +32,7 @@ const PairedSelection kPairs[] = {
 };
 
 TEST(SelectionMappingTest, BothPanesSelectTheSameBytes) {
-  for (const PairedSelection& pair : kPairs) {
+  for (const PairedSelection& pair : PAIRS) {
     SCOPED_TRACE(pair.what);
     const PaneSelection inChar =
         HexToCharSelection(pair.hexStart, pair.hexEnd, pair.hexLineOfStart, pair.hexLineOfEnd);
@@ -104,10 +99,10 @@ TEST(SelectionMappingTest, ExtremeInputsStayDefined) {
   } cases[] = {
       // 2^32 - 1 positions into the line: 1431655765 - 2^31 towards CharPane; 3 * (2^32 - 1) - 2^31
       // = 10737418237, which is 2147483645 modulo 2^32, towards HexPane.
-      {kInt32Max, kInt32Min, -715827883, 2147483645},
-      {kInt32Min, kInt32Max, 715827882, -2147483646},
-      {kInt32Max, 0, 715827882, 2147483645},
-      {kInt32Min, 0, -715827882, kInt32Min},
+      {INT32_MAX, INT32_MIN, -715827883, 2147483645},
+      {INT32_MIN, INT32_MAX, 715827882, -2147483646},
+      {INT32_MAX, 0, 715827882, 2147483645},
+      {INT32_MIN, 0, -715827882, INT32_MIN},
       {-1, 0, 0, -3},  // the division truncates toward zero
       {-4, 0, -1, -12},
   };
@@ -129,16 +124,16 @@ TEST(SelectionMappingTest, BytePositionOfExtremeInputsWraps) {
     std::int64_t currentPage;
     std::int64_t position;
   } cases[] = {
-      {false, kInt32Max, kInt32Min, 0, std::int64_t{0xFFFFFFFF}},
-      {true, kInt32Max, kInt32Min, 0, std::int64_t{0xFFFFFFFF} / 3},
-      {false, kInt32Min, kInt32Max, 0, -std::int64_t{0xFFFFFFFF}},
-      {true, kInt32Min, kInt32Max, 0, -std::int64_t{0xFFFFFFFF} / 3},
-      {false, 0, 0, kInt64Max / PAGE_SIZE, 9223372036854775744},
+      {false, INT32_MAX, INT32_MIN, 0, std::int64_t{0xFFFFFFFF}},
+      {true, INT32_MAX, INT32_MIN, 0, std::int64_t{0xFFFFFFFF} / 3},
+      {false, INT32_MIN, INT32_MAX, 0, -std::int64_t{0xFFFFFFFF}},
+      {true, INT32_MIN, INT32_MAX, 0, -std::int64_t{0xFFFFFFFF} / 3},
+      {false, 0, 0, INT64_MAX / PAGE_SIZE, 9223372036854775744},
       // 448 * 2^60 wraps to 0 modulo 2^64.
       {false, 5, 0, std::int64_t{1} << 60, 5},
       // (2^63 - 1) * 448 is -448 modulo 2^64, and 2^63 * 448 is 0.
-      {false, 0, 0, kInt64Max, -448},
-      {false, kInt32Max, kInt32Min, kInt64Min, std::int64_t{0xFFFFFFFF}},
+      {false, 0, 0, INT64_MAX, -448},
+      {false, INT32_MAX, INT32_MIN, INT64_MIN, std::int64_t{0xFFFFFFFF}},
       {false, -1, 0, 0, -1},
       {true, -4, 0, 1, 447},
   };
@@ -160,7 +155,7 @@ TEST(PositionTextTest, JoinsPageLastPageAndPositionInSignedDecimal) {
       {2454267026, 2454267026, 1099511627775,
        "Page: 2454267026/2454267026\tPosition: 1099511627775"},
       {-1, 5, -448, "Page: -1/5\tPosition: -448"},
-      {kInt64Min, kInt64Max, kInt64Min,
+      {INT64_MIN, INT64_MAX, INT64_MIN,
        "Page: -9223372036854775808/9223372036854775807\tPosition: -9223372036854775808"},
   };
   for (const auto& c : cases) {

@@ -15,7 +15,6 @@
 // Texts are printed with CR, LF, TAB and backslash escaped as \r, \n, \t and \\.
 // Exit code 0 when the thing asked about was found, 1 when not, 2 on a usage error.
 #include <windows.h>
-// After windows.h, which it needs.
 #include <commctrl.h>
 
 #include <algorithm>
@@ -306,8 +305,8 @@ std::string IconName(HWND iconControl) {
   return "other";
 }
 
-constexpr char kEditClass[] = "Edit";
-constexpr char kFolderViewClass[] = "SHELLDLL_DefView";
+constexpr char EDIT_CLASS[] = "Edit";
+constexpr char FOLDER_VIEW_CLASS[] = "SHELLDLL_DefView";
 
 template <const char* ClassName>
 BOOL CALLBACK FindChildOfClass(HWND window, LPARAM data) {
@@ -340,10 +339,10 @@ int Box(const char* title) {
   // has not settled, and typed text can be lost).
   if (HWND nameBox = GetDlgItem(box, 0x47C)) {
     HWND edit = nullptr;
-    EnumChildWindows(nameBox, FindChildOfClass<kEditClass>, reinterpret_cast<LPARAM>(&edit));
+    EnumChildWindows(nameBox, FindChildOfClass<EDIT_CLASS>, reinterpret_cast<LPARAM>(&edit));
     Print("file_name", edit != nullptr ? WindowText(edit) : "");
     HWND folderView = nullptr;
-    EnumChildWindows(box, FindChildOfClass<kFolderViewClass>,
+    EnumChildWindows(box, FindChildOfClass<FOLDER_VIEW_CLASS>,
                      reinterpret_cast<LPARAM>(&folderView));
     Print("settled", edit != nullptr && folderView != nullptr ? "1" : "0");
   }

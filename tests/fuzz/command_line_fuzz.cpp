@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "framework/command_line.h"
+#include "base/command_line.h"
 #include "tests/fuzz/fuzz_check.h"
 
 namespace {

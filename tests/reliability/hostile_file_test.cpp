@@ -11,9 +11,9 @@
 
 #include "shell/command_ids.h"
 #include "shell/shell_state.h"
-#include "tests/gui/gui_support.h"
-#include "tests/gui/shell_environment.h"
-#include "tests/reliability/crash_report.h"
+#include "tests/support/gui_support.h"
+#include "tests/shell/shell_environment.h"
+#include "tests/reliability/reliability_fixture.h"
 #include "tests/reliability/hostile_files.h"
 #include "tests/reliability/viewer_driver.h"
 
@@ -21,11 +21,11 @@ namespace {
 
 // What a drop of the path leads to.
 enum class Outcome {
-  NotAFile,      // the existence test fails: nothing changes, the previous document stays shown
-  CannotBeRead,  // it exists but cannot be opened: nothing on screen changes either, the previous
-                 // document stays loaded and shown under its own path
-  Shown,         // it becomes the document, page 0 on screen
-  Either,        // the platform decides (an over-long path); whichever it is must hold whole
+  NOT_A_FILE,      // the existence test fails: nothing changes, the previous document stays shown
+  CANNOT_BE_READ,  // it exists but cannot be opened: nothing on screen changes either, the
+                   // previous document stays loaded and shown under its own path
+  SHOWN,           // it becomes the document, page 0 on screen
+  EITHER,          // the platform decides (an over-long path); whichever it is must hold whole
 };
 
 // A file (or a name) as a case makes it.
@@ -41,15 +41,15 @@ struct Hostile {
 struct HostileCase {
   const char* what;
   Outcome outcome;
-  Hostile (*make)(ScratchDirectory& dir);
+  Hostile (*make)(TempDir& dir);
   // Taken after the file is made and its snapshot taken, released before the last comparison.
   void (*hold)(Hostile& file);
   // Done to the file once it is shown.
   void (*whileShown)(Hostile& file);
 };
 
-constexpr std::int64_t kTwoGiB = std::int64_t{1} << 31;
-constexpr std::uint8_t kLastByte = 0x5A;
+constexpr std::int64_t TWO_GIB = std::int64_t{1} << 31;
+constexpr std::uint8_t LAST_BYTE = 0x5A;
 
 // A name that is no file of the test's: nothing to compare, unless it must stay absent.
 Hostile Named(std::string path, bool mustStayAbsent = false) {
@@ -59,16 +59,16 @@ Hostile Named(std::string path, bool mustStayAbsent = false) {
   return file;
 }
 
-Hostile FileOf(ScratchDirectory& dir, const std::string& name, FileContent content,
+Hostile FileOf(TempDir& dir, const std::string& name, FileContent content,
                std::int64_t lastPage) {
   Hostile file;
-  file.path = dir.Write(name, content);
+  file.path = WriteContent(dir, name, content);
   file.content = std::move(content);
   file.lastPage = lastPage;
   return file;
 }
 
-FileContent Sparse(std::int64_t length) { return FileContent::Sparse(length, kLastByte); }
+FileContent Sparse(std::int64_t length) { return FileContent::Sparse(length, LAST_BYTE); }
 
 // A pattern unlike PatternBytes, so that a file rewritten in place shows new bytes.
 std::vector<std::uint8_t> OtherPattern(std::size_t length) {
@@ -85,38 +85,38 @@ void HoldOpen(Hostile& file, DWORD access, DWORD share) {
   file.held.push_back(HoldHandle(handle));
 }
 
-const HostileCase kCases[] = {
-    {"missing file", Outcome::NotAFile,
-     [](ScratchDirectory& dir) { return Named(dir.Path() + "\\missing.bin", true); }, nullptr,
+const HostileCase CASES[] = {
+    {"missing file", Outcome::NOT_A_FILE,
+     [](TempDir& dir) { return Named(dir.Path() + "\\missing.bin", true); }, nullptr,
      nullptr},
-    {"directory", Outcome::NotAFile,
-     [](ScratchDirectory& dir) {
+    {"directory", Outcome::NOT_A_FILE,
+     [](TempDir& dir) {
        Hostile file;
        file.path = dir.MakeDirectory("folder");
        return file;
      },
      nullptr, nullptr},
-    {"drive root", Outcome::NotAFile, [](ScratchDirectory&) { return Named("C:\\"); }, nullptr,
+    {"drive root", Outcome::NOT_A_FILE, [](TempDir&) { return Named("C:\\"); }, nullptr,
      nullptr},
-    {"empty file", Outcome::Shown,
-     [](ScratchDirectory& dir) { return FileOf(dir, "empty.bin", FileContent::Of({}), 0); },
+    {"empty file", Outcome::SHOWN,
+     [](TempDir& dir) { return FileOf(dir, "empty.bin", FileContent::Of({}), 0); },
      nullptr, nullptr},
-    {"one byte", Outcome::Shown,
-     [](ScratchDirectory& dir) { return FileOf(dir, "one.bin", FileContent::Of({0x41}), 0); },
+    {"one byte", Outcome::SHOWN,
+     [](TempDir& dir) { return FileOf(dir, "one.bin", FileContent::Of({0x41}), 0); },
      nullptr, nullptr},
-    {"locked for writing by another handle", Outcome::CannotBeRead,
-     [](ScratchDirectory& dir) {
+    {"locked for writing by another handle", Outcome::CANNOT_BE_READ,
+     [](TempDir& dir) {
        return FileOf(dir, "written.bin", FileContent::Of(PatternBytes(900)), 2);
      },
      [](Hostile& file) { HoldOpen(file, GENERIC_WRITE, FILE_SHARE_READ | FILE_SHARE_WRITE); },
      nullptr},
-    {"opened without read sharing by another handle", Outcome::CannotBeRead,
-     [](ScratchDirectory& dir) {
+    {"opened without read sharing by another handle", Outcome::CANNOT_BE_READ,
+     [](TempDir& dir) {
        return FileOf(dir, "exclusive.bin", FileContent::Of(PatternBytes(900)), 2);
      },
      [](Hostile& file) { HoldOpen(file, GENERIC_READ, 0); }, nullptr},
-    {"deleted while shown", Outcome::Shown,
-     [](ScratchDirectory& dir) {
+    {"deleted while shown", Outcome::SHOWN,
+     [](TempDir& dir) {
        return FileOf(dir, "deleted.bin", FileContent::Of(PatternBytes(2000)), 4);
      },
      nullptr,
@@ -124,8 +124,8 @@ const HostileCase kCases[] = {
        ASSERT_TRUE(DeleteFileA(file.path.c_str()));
        file.goneWhileShown = true;
      }},
-    {"truncated while shown", Outcome::Shown,
-     [](ScratchDirectory& dir) {
+    {"truncated while shown", Outcome::SHOWN,
+     [](TempDir& dir) {
        return FileOf(dir, "truncated.bin", FileContent::Of(PatternBytes(2000)), 4);
      },
      nullptr,
@@ -135,8 +135,8 @@ const HostileCase kCases[] = {
        ReplaceFileContent(file.path, FileContent::Of(PatternBytes(100)));
        file.content = FileContent::Of(PatternBytes(100));
      }},
-    {"grown while shown", Outcome::Shown,
-     [](ScratchDirectory& dir) {
+    {"grown while shown", Outcome::SHOWN,
+     [](TempDir& dir) {
        return FileOf(dir, "grown.bin", FileContent::Of(PatternBytes(2000)), 4);
      },
      nullptr,
@@ -148,26 +148,26 @@ const HostileCase kCases[] = {
        file.content.length = openedLength;
        file.content.bytes.resize(static_cast<std::size_t>(openedLength));
      }},
-    {"sparse, 2^31 - 1 bytes", Outcome::Shown,
-     [](ScratchDirectory& dir) {
-       return FileOf(dir, "sparse-2g-1.bin", Sparse(kTwoGiB - 1), 4793490);
+    {"sparse, 2^31 - 1 bytes", Outcome::SHOWN,
+     [](TempDir& dir) {
+       return FileOf(dir, "sparse-2g-1.bin", Sparse(TWO_GIB - 1), 4793490);
      },
      nullptr, nullptr},
-    {"sparse, 2^31 bytes", Outcome::Shown,
-     [](ScratchDirectory& dir) { return FileOf(dir, "sparse-2g.bin", Sparse(kTwoGiB), 4793490); },
+    {"sparse, 2^31 bytes", Outcome::SHOWN,
+     [](TempDir& dir) { return FileOf(dir, "sparse-2g.bin", Sparse(TWO_GIB), 4793490); },
      nullptr, nullptr},
-    {"sparse, 2^32 + 5 bytes", Outcome::Shown,
-     [](ScratchDirectory& dir) {
-       return FileOf(dir, "sparse-4g+5.bin", Sparse(2 * kTwoGiB + 5), 9586980);
+    {"sparse, 2^32 + 5 bytes", Outcome::SHOWN,
+     [](TempDir& dir) {
+       return FileOf(dir, "sparse-4g+5.bin", Sparse(2 * TWO_GIB + 5), 9586980);
      },
      nullptr, nullptr},
-    {"sparse, 2^40 bytes", Outcome::Shown,
-     [](ScratchDirectory& dir) {
+    {"sparse, 2^40 bytes", Outcome::SHOWN,
+     [](TempDir& dir) {
        return FileOf(dir, "sparse-1t.bin", Sparse(std::int64_t{1} << 40), 2454267026);
      },
      nullptr, nullptr},
-    {"named pipe", Outcome::NotAFile,
-     [](ScratchDirectory&) { return Named("\\\\.\\pipe\\orvane-test"); },
+    {"named pipe", Outcome::NOT_A_FILE,
+     [](TempDir&) { return Named("\\\\.\\pipe\\orvane-test"); },
      [](Hostile& file) {
        // A server end waiting for a client: a viewer that opened it would connect, and a read
        // would wait for data that never comes.
@@ -177,8 +177,8 @@ const HostileCase kCases[] = {
        file.held.push_back(HoldHandle(pipe));
      },
      nullptr},
-    {"named pipe of a server, here the machine itself", Outcome::NotAFile,
-     [](ScratchDirectory&) { return Named("\\\\localhost\\pipe\\orvane-test-unc"); },
+    {"named pipe of a server, here the machine itself", Outcome::NOT_A_FILE,
+     [](TempDir&) { return Named("\\\\localhost\\pipe\\orvane-test-unc"); },
      [](Hostile& file) {
        HANDLE pipe = CreateNamedPipeA("\\\\.\\pipe\\orvane-test-unc", PIPE_ACCESS_DUPLEX,
                                       PIPE_TYPE_BYTE | PIPE_WAIT, 1, 4096, 4096, 0, nullptr);
@@ -186,42 +186,42 @@ const HostileCase kCases[] = {
        file.held.push_back(HoldHandle(pipe));
      },
      nullptr},
-    {"mailslot of a server", Outcome::NotAFile,
-     [](ScratchDirectory&) { return Named("\\\\localhost\\mailslot\\orvane-test"); },
+    {"mailslot of a server", Outcome::NOT_A_FILE,
+     [](TempDir&) { return Named("\\\\localhost\\mailslot\\orvane-test"); },
      [](Hostile& file) {
        HANDLE slot = CreateMailslotA("\\\\.\\mailslot\\orvane-test", 0, 0, nullptr);
        ASSERT_NE(slot, INVALID_HANDLE_VALUE);
        file.held.push_back(HoldHandle(slot));
      },
      nullptr},
-    {"NUL", Outcome::NotAFile, [](ScratchDirectory&) { return Named("NUL"); }, nullptr, nullptr},
-    {"CON", Outcome::NotAFile, [](ScratchDirectory&) { return Named("CON"); }, nullptr, nullptr},
+    {"NUL", Outcome::NOT_A_FILE, [](TempDir&) { return Named("NUL"); }, nullptr, nullptr},
+    {"CON", Outcome::NOT_A_FILE, [](TempDir&) { return Named("CON"); }, nullptr, nullptr},
     // A serial port or the console's input would wait for a line that never comes.
-    {"COM1", Outcome::NotAFile, [](ScratchDirectory&) { return Named("COM1"); }, nullptr, nullptr},
-    {"CONIN$", Outcome::NotAFile, [](ScratchDirectory&) { return Named("CONIN$"); }, nullptr,
+    {"COM1", Outcome::NOT_A_FILE, [](TempDir&) { return Named("COM1"); }, nullptr, nullptr},
+    {"CONIN$", Outcome::NOT_A_FILE, [](TempDir&) { return Named("CONIN$"); }, nullptr,
      nullptr},
-    {"AUX with a trailing dot and space", Outcome::NotAFile,
-     [](ScratchDirectory&) { return Named("aux. "); }, nullptr, nullptr},
-    {"NUL in the device namespace", Outcome::NotAFile,
-     [](ScratchDirectory&) { return Named("\\\\.\\NUL"); }, nullptr, nullptr},
-    {"a device name with an extension in a directory", Outcome::NotAFile,
-     [](ScratchDirectory& dir) { return Named(dir.Path() + "\\con.txt", true); }, nullptr, nullptr},
-    {"path longer than MAX_PATH", Outcome::Either,
-     [](ScratchDirectory& dir) {
+    {"AUX with a trailing dot and space", Outcome::NOT_A_FILE,
+     [](TempDir&) { return Named("aux. "); }, nullptr, nullptr},
+    {"NUL in the device namespace", Outcome::NOT_A_FILE,
+     [](TempDir&) { return Named("\\\\.\\NUL"); }, nullptr, nullptr},
+    {"a device name with an extension in a directory", Outcome::NOT_A_FILE,
+     [](TempDir& dir) { return Named(dir.Path() + "\\con.txt", true); }, nullptr, nullptr},
+    {"path longer than MAX_PATH", Outcome::EITHER,
+     [](TempDir& dir) {
        Hostile file;
        file.content = FileContent::Of(PatternBytes(600));
-       file.path = dir.WriteLongPath(file.content);
+       file.path = WriteLongPath(dir, file.content);
        file.lastPage = 1;
        return file;
      },
      nullptr, nullptr},
-    {"name with spaces", Outcome::Shown,
-     [](ScratchDirectory& dir) {
+    {"name with spaces", Outcome::SHOWN,
+     [](TempDir& dir) {
        return FileOf(dir, "a name  with spaces .bin", FileContent::Of(PatternBytes(500)), 1);
      },
      nullptr, nullptr},
-    {"name in code page 1252 outside ASCII", Outcome::Shown,
-     [](ScratchDirectory& dir) {
+    {"name in code page 1252 outside ASCII", Outcome::SHOWN,
+     [](TempDir& dir) {
        return FileOf(dir, "\xE9t\xE9 \xC6\xF8\xFF.bin", FileContent::Of(PatternBytes(1000)), 2);
      },
      nullptr, nullptr},
@@ -241,41 +241,34 @@ void ExpectScreen(const Screen& screen, const PageView& view, const std::string&
   EXPECT_EQ(screen.status, status);
 }
 
-class HostileFileTest : public testing::Test {
+class HostileFileTest : public ReliabilityTest {
  protected:
-  void SetUp() override {
-    FailFastOnCrash();
-    ResetShell();
-  }
-  void TearDown() override { ResetShell(); }
-
-  ScratchDirectory dir_;
   const FileContent baseline_ = FileContent::Of(PatternBytes(2000));
-  const std::string baselinePath_ = dir_.Write("baseline.bin", baseline_);
+  const std::string baselinePath_ = WriteContent(dir_, "baseline.bin", baseline_);
 };
 
 // Whether the file could not be opened or was no file at all shows nowhere but in the platform's
 // own answer; on screen both leave the previous document.
 Outcome ObservedOutcome(const Hostile& file) {
-  return viewerState.loadedPath == file.path ? Outcome::Shown : Outcome::NotAFile;
+  return viewerState.loadedPath == file.path ? Outcome::SHOWN : Outcome::NOT_A_FILE;
 }
 
 const char* OutcomeName(Outcome outcome) {
   switch (outcome) {
-    case Outcome::NotAFile:
+    case Outcome::NOT_A_FILE:
       return "not a file";
-    case Outcome::CannotBeRead:
+    case Outcome::CANNOT_BE_READ:
       return "cannot be read";
-    case Outcome::Shown:
+    case Outcome::SHOWN:
       return "shown";
-    case Outcome::Either:
+    case Outcome::EITHER:
       return "either";
   }
   return "?";
 }
 
 TEST_F(HostileFileTest, EachFileShowsWhatTheDesignSaysAndStaysAsItWas) {
-  for (const HostileCase& c : kCases) {
+  for (const HostileCase& c : CASES) {
     SCOPED_TRACE(c.what);
     NoteActivity(c.what);
     ResetShell();
@@ -296,19 +289,19 @@ TEST_F(HostileFileTest, EachFileShowsWhatTheDesignSaysAndStaysAsItWas) {
     EXPECT_EQ(viewerState.currentPath, file.path);
 
     Outcome outcome = c.outcome;
-    if (outcome == Outcome::Either) {
+    if (outcome == Outcome::EITHER) {
       outcome = ObservedOutcome(file);
       RecordProperty("platform_outcome", OutcomeName(outcome));
       std::printf("%s: %s\n", c.what, OutcomeName(outcome));
     }
     const Document previous{&baseline_, 2000, 4};
     const Document dropped{&file.content, file.content.length, file.lastPage};
-    const Document& loaded = outcome == Outcome::Shown ? dropped : previous;
-    EXPECT_EQ(viewerState.loadedPath, outcome == Outcome::Shown ? file.path : baselinePath_);
+    const Document& loaded = outcome == Outcome::SHOWN ? dropped : previous;
+    EXPECT_EQ(viewerState.loadedPath, outcome == Outcome::SHOWN ? file.path : baselinePath_);
     EXPECT_EQ(viewerState.lastPage, loaded.lastPage);
 
     PageView view = ExpectedPageView(*loaded.now, loaded.openedLength, 0);
-    const std::string status = outcome == Outcome::Shown ? file.path : baselinePath_;
+    const std::string status = outcome == Outcome::SHOWN ? file.path : baselinePath_;
     ExpectScreen(LookAtScreen(), view, status);
 
     // A key-up in HexPane, caret at the start: the page and position of its first byte.
@@ -330,7 +323,7 @@ TEST_F(HostileFileTest, EachFileShowsWhatTheDesignSaysAndStaysAsItWas) {
     // the control that last had the focus, here still OffsetList: the first byte of the page. A
     // file that has gone keeps its page number on the page still shown.
     std::int64_t page = 0;
-    const bool readable = !(outcome == Outcome::Shown && file.goneWhileShown);
+    const bool readable = !(outcome == Outcome::SHOWN && file.goneWhileShown);
     for (const int command : {CMD_BACK, CMD_FORWARD, CMD_FORWARD}) {
       SCOPED_TRACE(command == CMD_BACK ? "Back" : "Forward");
       PostCommand(command);

@@ -8,19 +8,8 @@
 
 namespace {
 
-constexpr std::int64_t kWholeContentLimit = 1 << 20;
-constexpr std::int64_t kSampleSize = 4096;
-
-std::wstring Wide(const std::string& ansi) {
-  const int length = MultiByteToWideChar(CP_ACP, 0, ansi.c_str(), -1, nullptr, 0);
-  std::wstring wide(static_cast<std::size_t>(std::max(length, 1)), L'\0');
-  MultiByteToWideChar(CP_ACP, 0, ansi.c_str(), -1, wide.data(), length);
-  wide.resize(wide.size() - 1);
-  return wide;
-}
-
-// The "\\?\" form reaches past MAX_PATH and takes the name as it is.
-std::wstring Extended(const std::string& ansi) { return L"\\\\?\\" + Wide(ansi); }
+constexpr std::int64_t WHOLE_CONTENT_LIMIT = 1 << 20;
+constexpr std::int64_t SAMPLE_SIZE = 4096;
 
 void WriteAll(HANDLE file, const std::uint8_t* data, std::int64_t count) {
   while (count > 0) {
@@ -104,51 +93,20 @@ FileContent FileContent::Sparse(std::int64_t length, std::uint8_t lastByte) {
   return content;
 }
 
-ScratchDirectory::ScratchDirectory() {
-  char temp[MAX_PATH] = {};
-  GetTempPathA(MAX_PATH, temp);
-  static int counter = 0;
-  // A directory that a crashed run left under a reused process id is passed over: its files
-  // are not this run's.
-  do {
-    path_ = std::string(temp) + "orvane-reliability-" + std::to_string(GetCurrentProcessId()) +
-            "-" + std::to_string(counter++);
-  } while (!CreateDirectoryW(Extended(path_).c_str(), nullptr) &&
-           GetLastError() == ERROR_ALREADY_EXISTS);
-  madeDirectories_.push_back(Extended(path_));
-}
-
-ScratchDirectory::~ScratchDirectory() {
-  for (const std::wstring& file : madeFiles_) DeleteFileW(file.c_str());
-  for (auto it = madeDirectories_.rbegin(); it != madeDirectories_.rend(); ++it) {
-    RemoveDirectoryW(it->c_str());
-  }
-}
-
-std::string ScratchDirectory::Write(const std::string& name, const FileContent& content) {
-  const std::string path = path_ + "\\" + name;
-  madeFiles_.push_back(Extended(path));
-  WriteNewFile(madeFiles_.back(), content);
+std::string WriteContent(const TempDir& dir, const std::string& name, const FileContent& content) {
+  const std::string path = dir.File(name);
+  WriteNewFile(ExtendedPath(path), content);
   return path;
 }
 
-std::string ScratchDirectory::MakeDirectory(const std::string& name) {
-  const std::string path = path_ + "\\" + name;
-  CreateDirectoryW(Extended(path).c_str(), nullptr);
-  madeDirectories_.push_back(Extended(path));
-  return path;
-}
-
-std::string ScratchDirectory::WriteLongPath(const FileContent& content) {
-  std::string path = path_;
+std::string WriteLongPath(const TempDir& dir, const FileContent& content) {
+  std::string path = dir.Path();
   for (char letter = 'a'; path.size() <= MAX_PATH; ++letter) {
     path += "\\" + std::string(60, letter);
-    CreateDirectoryW(Extended(path).c_str(), nullptr);
-    madeDirectories_.push_back(Extended(path));
+    CreateDirectoryW(ExtendedPath(path).c_str(), nullptr);
   }
   path += "\\long.bin";
-  madeFiles_.push_back(Extended(path));
-  WriteNewFile(madeFiles_.back(), content);
+  WriteNewFile(ExtendedPath(path), content);
   return path;
 }
 
@@ -162,7 +120,7 @@ void ReplaceFileContent(const std::string& path, const FileContent& content) {
 
 FileSnapshot TakeSnapshot(const std::string& path) {
   FileSnapshot snapshot;
-  const std::wstring extended = Extended(path);
+  const std::wstring extended = ExtendedPath(path);
   WIN32_FILE_ATTRIBUTE_DATA attributes;
   if (!GetFileAttributesExW(extended.c_str(), GetFileExInfoStandard, &attributes)) return snapshot;
   snapshot.exists = true;
@@ -177,11 +135,11 @@ FileSnapshot TakeSnapshot(const std::string& path) {
                               OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
   if (opened == INVALID_HANDLE_VALUE) return snapshot;
   const FileHandle file = HoldHandle(opened);
-  if (snapshot.size <= kWholeContentLimit) {
+  if (snapshot.size <= WHOLE_CONTENT_LIMIT) {
     snapshot.head = ReadAt(opened, 0, snapshot.size);
   } else {
-    snapshot.head = ReadAt(opened, 0, kSampleSize);
-    snapshot.tail = ReadAt(opened, snapshot.size - kSampleSize, kSampleSize);
+    snapshot.head = ReadAt(opened, 0, SAMPLE_SIZE);
+    snapshot.tail = ReadAt(opened, snapshot.size - SAMPLE_SIZE, SAMPLE_SIZE);
   }
   return snapshot;
 }

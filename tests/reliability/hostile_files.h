@@ -6,7 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "framework/file.h"
+#include "base/file.h"
+#include "tests/support/temp_dir.h"
 
 // The files the reliability tests throw at the viewer, made and removed by the tests themselves
 // (the viewer itself never writes), and what a file looked like on disk before and after.
@@ -24,29 +25,13 @@ struct FileContent {
   static FileContent Sparse(std::int64_t length, std::uint8_t lastByte);
 };
 
-// A directory of its own under the temporary directory; everything made through it is removed
-// with it. Paths are ANSI, as the viewer takes them.
-class ScratchDirectory {
- public:
-  ScratchDirectory();
-  ~ScratchDirectory();
-  ScratchDirectory(const ScratchDirectory&) = delete;
-  ScratchDirectory& operator=(const ScratchDirectory&) = delete;
-
-  const std::string& Path() const { return path_; }
-  // Writes `content` to `name` (sparse contents by setting the end, then the last byte) and
-  // returns the file's path. `name` may hold "\" to go into a subdirectory made with MakeDirectory.
-  std::string Write(const std::string& name, const FileContent& content);
-  std::string MakeDirectory(const std::string& name);
-  // A path longer than MAX_PATH, made through the "\\?\" form: directories of 60 characters each
-  // down to a file; the result is the plain path without the prefix.
-  std::string WriteLongPath(const FileContent& content);
-
- private:
-  std::string path_;
-  std::vector<std::wstring> madeFiles_;        // in "\\?\" form, removed first
-  std::vector<std::wstring> madeDirectories_;  // in "\\?\" form, removed last, deepest first
-};
+// Writes `content` to `name` in `dir` (a sparse content by setting the end, then the last byte)
+// and returns the file's path. `name` may hold "\" to go into a subdirectory made with
+// TempDir::MakeDirectory.
+std::string WriteContent(const TempDir& dir, const std::string& name, const FileContent& content);
+// A path longer than MAX_PATH in `dir`, made through the "\\?\" form: directories of 60 characters
+// each down to a file; the result is the plain path without the prefix.
+std::string WriteLongPath(const TempDir& dir, const FileContent& content);
 
 // Overwrites a file's content from its start and sets its end: the viewer's file changed under it.
 void ReplaceFileContent(const std::string& path, const FileContent& content);

@@ -8,8 +8,8 @@
 
 #include "shell/command_ids.h"
 #include "shell/shell_state.h"
-#include "tests/gui/shell_environment.h"
-#include "tests/reliability/crash_report.h"
+#include "tests/shell/shell_environment.h"
+#include "tests/reliability/reliability_fixture.h"
 #include "tests/reliability/hostile_files.h"
 #include "tests/reliability/viewer_driver.h"
 
@@ -28,7 +28,7 @@ struct Payload {
   std::string text;
 };
 
-const Payload kPayloads[] = {
+const Payload PAYLOADS[] = {
     {"a document of its own with object, binary data and a field",
      R"({\rtf1 \object \bin \field {\*\x} }\\par)"},
     {"a paragraph end and a closing brace that would end the pane's document",
@@ -48,23 +48,15 @@ const Payload kPayloads[] = {
      }()},
 };
 
-class InjectionTest : public testing::Test {
- protected:
-  void SetUp() override {
-    FailFastOnCrash();
-    ResetShell();
-  }
-  void TearDown() override { ResetShell(); }
-  ScratchDirectory dir_;
-};
+using InjectionTest = ReliabilityTest;
 
 TEST_F(InjectionTest, RtfControlTextShowsAsItsOwnBytesInBothPanes) {
   int index = 0;
-  for (const Payload& payload : kPayloads) {
+  for (const Payload& payload : PAYLOADS) {
     SCOPED_TRACE(payload.what);
     NoteActivity(payload.what);
     const FileContent content = FileContent::Of(Bytes(payload.text));
-    const std::string path = dir_.Write("payload-" + std::to_string(index++) + ".rtf", content);
+    const std::string path = WriteContent(dir_, "payload-" + std::to_string(index++) + ".rtf", content);
     PostDrop({path});
     RunPendingEvents();
     ASSERT_EQ(viewerState.loadedPath, path);

@@ -18,24 +18,24 @@
 
 #include "shell/command_ids.h"
 #include "shell/shell_state.h"
-#include "tests/gui/gui_support.h"
-#include "tests/gui/shell_environment.h"
-#include "tests/reliability/crash_report.h"
+#include "tests/support/gui_support.h"
+#include "tests/shell/shell_environment.h"
+#include "tests/reliability/reliability_fixture.h"
 #include "tests/reliability/hostile_files.h"
 #include "tests/reliability/object_counts.h"
 #include "tests/reliability/viewer_driver.h"
 
 namespace {
 
-constexpr std::uint64_t kDefaultSeed = 20261222;
-constexpr long kDefaultEvents = 20000;
+constexpr std::uint64_t DEFAULT_SEED = 20261222;
+constexpr long DEFAULT_EVENTS = 20000;
 // Events before the objects are first counted: the controls make their carets, brushes and
 // caches on first use, which is no leak.
-constexpr long kWarmUpEvents = 300;
+constexpr long WARM_UP_EVENTS = 300;
 
 std::uint64_t SessionSeed() {
   const char* text = std::getenv("ORVANE_SESSION_SEED");
-  if (text == nullptr || *text == '\0') return kDefaultSeed;
+  if (text == nullptr || *text == '\0') return DEFAULT_SEED;
   if (std::string(text) == "random")
     return std::random_device{}() * 0x100000001ull ^ GetTickCount();
   return std::strtoull(text, nullptr, 0);
@@ -56,7 +56,7 @@ void Trace(const char* format, ...) {
 
 long SessionEvents() {
   const char* text = std::getenv("ORVANE_SESSION_EVENTS");
-  if (text == nullptr || *text == '\0') return kDefaultEvents;
+  if (text == nullptr || *text == '\0') return DEFAULT_EVENTS;
   return std::strtol(text, nullptr, 0);
 }
 
@@ -65,7 +65,7 @@ struct Fixture {
   std::size_t length;
   std::int64_t lastPage;
 };
-const Fixture kFixtures[] = {{0, 0}, {1, 0}, {17, 0}, {448, 1}, {449, 1}, {2000, 4}, {5000, 11}};
+const Fixture FIXTURES[] = {{0, 0}, {1, 0}, {17, 0}, {448, 1}, {449, 1}, {2000, 4}, {5000, 11}};
 
 // The selection of a pane with the lines of its two ends.
 struct Selection {
@@ -93,20 +93,17 @@ struct Model {
   std::string position = "Page: 0/0\tPosition: 0";
 };
 
-class LongSessionTest : public testing::Test {
+class LongSessionTest : public ReliabilityTest {
  protected:
   void SetUp() override {
-    FailFastOnCrash();
-    ResetShell();
-    for (const Fixture& fixture : kFixtures) {
+    ReliabilityTest::SetUp();
+    for (const Fixture& fixture : FIXTURES) {
       contents_.push_back(FileContent::Of(PatternBytes(fixture.length)));
-      paths_.push_back(
-          dir_.Write("session-" + std::to_string(fixture.length) + ".bin", contents_.back()));
+      paths_.push_back(WriteContent(dir_, "session-" + std::to_string(fixture.length) + ".bin",
+                                    contents_.back()));
     }
   }
-  void TearDown() override { ResetShell(); }
 
-  ScratchDirectory dir_;
   std::vector<FileContent> contents_;
   std::vector<std::string> paths_;
 };
@@ -142,8 +139,8 @@ void ClickOrDrag(std::mt19937_64& random, HWND pane, bool drag) {
 
 // A key pressed and released in the control with the focus, Shift and Ctrl held as drawn.
 void PressKey(std::mt19937_64& random, HWND target) {
-  static const WPARAM kKeys[] = {VK_LEFT, VK_RIGHT, VK_UP, VK_DOWN, VK_HOME, VK_END};
-  const WPARAM key = kKeys[std::uniform_int_distribution<std::size_t>(0, 5)(random)];
+  static const WPARAM KEYS[] = {VK_LEFT, VK_RIGHT, VK_UP, VK_DOWN, VK_HOME, VK_END};
+  const WPARAM key = KEYS[std::uniform_int_distribution<std::size_t>(0, 5)(random)];
   const bool shift = random() % 2 == 0;
   // Not Ctrl+Right: Wine 8's Rich Edit moves the caret past the end of the text on the last line
   // and faults on the next Ctrl+Right, in any Rich Edit 2.0 control, plain text "abc" included.
@@ -229,7 +226,7 @@ TEST_F(LongSessionTest, RandomEventsKeepTheColumnsTheLabelAndThePageInStep) {
   static char activity[96];
 
   for (long event = 0; event < events; ++event) {
-    if (event == kWarmUpEvents) before = CountObjects();
+    if (event == WARM_UP_EVENTS) before = CountObjects();
     const unsigned draw = std::uniform_int_distribution<unsigned>(0, 99)(random);
     Trace("%ld: draw %u", event, draw);
     std::snprintf(activity, sizeof(activity), "event %ld of seed %llu (draw %u)", event,
@@ -278,14 +275,14 @@ TEST_F(LongSessionTest, RandomEventsKeepTheColumnsTheLabelAndThePageInStep) {
       pageChanged = true;
     } else {
       const std::size_t index =
-          std::uniform_int_distribution<std::size_t>(0, std::size(kFixtures) - 1)(random);
-      what = "drop of " + std::to_string(kFixtures[index].length) + " bytes";
+          std::uniform_int_distribution<std::size_t>(0, std::size(FIXTURES) - 1)(random);
+      what = "drop of " + std::to_string(FIXTURES[index].length) + " bytes";
       PostDrop({paths_[index]});
       RunPendingEvents();
-      model.shown = &kFixtures[index];
+      model.shown = &FIXTURES[index];
       model.content = &contents_[index];
       model.page = 0;
-      model.lastPage = kFixtures[index].lastPage;
+      model.lastPage = FIXTURES[index].lastPage;
       pageChanged = true;
     }
     SCOPED_TRACE("event " + std::to_string(event) + ": " + what);
@@ -314,7 +311,7 @@ TEST_F(LongSessionTest, RandomEventsKeepTheColumnsTheLabelAndThePageInStep) {
   ResetShell();
   PumpMessages();
   const ObjectCounts after = CountObjects();
-  std::printf("objects after %ld events: %s; at the end: %s\n", kWarmUpEvents,
+  std::printf("objects after %ld events: %s; at the end: %s\n", WARM_UP_EVENTS,
               DescribeCounts(before).c_str(), DescribeCounts(after).c_str());
   EXPECT_LE(after.user, before.user);
   EXPECT_LE(after.gdi, before.gdi);

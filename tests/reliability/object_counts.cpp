@@ -31,7 +31,7 @@ struct GdiHandleEntry {
   std::uint64_t userPointer;
 };
 static_assert(sizeof(GdiHandleEntry) == 24);
-constexpr DWORD kGdiHandleCount = 0x10000;
+constexpr DWORD GDI_HANDLE_COUNT = 0x10000;
 
 const GdiHandleEntry* GdiHandleTable() {
   // GdiSharedHandleTable: the PEB field after the process heaps' block, offset 0x94 in a 32-bit
@@ -67,7 +67,7 @@ int GdiHandleTableEntries() {
   const GdiHandleEntry* entries = GdiHandleTable();
   if (entries == nullptr) return -1;
   int live = 0;
-  for (DWORD i = 0; i < kGdiHandleCount; ++i) live += entries[i].type != 0 ? 1 : 0;
+  for (DWORD i = 0; i < GDI_HANDLE_COUNT; ++i) live += entries[i].type != 0 ? 1 : 0;
   return live;
 }
 

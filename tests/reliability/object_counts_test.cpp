@@ -14,12 +14,12 @@ namespace {
 void DestroyGdiObject(HGDIOBJ object) { DeleteObject(object); }
 
 TEST(ObjectCountsTest, EachCountMovesWithHeldObjectsAndComesBack) {
-  constexpr DWORD kHeld = 25;
+  constexpr DWORD HELD = 25;
   const ObjectCounts before = CountObjects();
   std::vector<HWND> windows;
   std::vector<HGDIOBJ> brushes;
   std::vector<HANDLE> events;
-  for (DWORD i = 0; i < kHeld; ++i) {
+  for (DWORD i = 0; i < HELD; ++i) {
     windows.push_back(CreateWindowExA(0, "Static", "", WS_CHILD, 0, 0, 1, 1, MainWindow, nullptr,
                                       GetModuleHandleA(nullptr), nullptr));
     brushes.push_back(CreateSolidBrush(RGB(i, 2 * i, 3 * i)));
@@ -31,11 +31,11 @@ TEST(ObjectCountsTest, EachCountMovesWithHeldObjectsAndComesBack) {
   for (HANDLE event : events) CloseHandle(event);
   const ObjectCounts after = CountObjects();
 
-  EXPECT_GE(held.user, before.user + kHeld)
+  EXPECT_GE(held.user, before.user + HELD)
       << DescribeCounts(before) << " / " << DescribeCounts(held);
-  EXPECT_GE(held.gdi, before.gdi + kHeld)
+  EXPECT_GE(held.gdi, before.gdi + HELD)
       << DescribeCounts(before) << " / " << DescribeCounts(held);
-  EXPECT_GE(held.kernel, before.kernel + kHeld)
+  EXPECT_GE(held.kernel, before.kernel + HELD)
       << DescribeCounts(before) << " / " << DescribeCounts(held);
   EXPECT_LE(after.user, before.user) << DescribeCounts(after);
   EXPECT_LE(after.gdi, before.gdi) << DescribeCounts(after);

@@ -3,16 +3,15 @@
 #include "tests/reliability/viewer_driver.h"
 
 #include <commctrl.h>
-#include <shlobj.h>
 
 #include <algorithm>
-#include <cstdio>
 #include <cstring>
 
 #include "framework/events.h"
 #include "shell/main_loop.h"
 #include "shell/shell_state.h"
-#include "tests/gui/gui_support.h"
+#include "tests/support/drop_files.h"
+#include "tests/support/gui_support.h"
 
 void PostCommand(int commandId) {
   PostMessageA(MainWindow, WM_COMMAND, MAKEWPARAM(commandId, BN_CLICKED),
@@ -20,20 +19,8 @@ void PostCommand(int commandId) {
 }
 
 void PostDrop(const std::vector<std::string>& paths) {
-  // DROPFILES, then the ANSI names one after another, each with its zero, and one zero more.
-  std::size_t size = sizeof(DROPFILES) + 1;
-  for (const std::string& path : paths) size += path.size() + 1;
-  HGLOBAL block = GlobalAlloc(GMEM_MOVEABLE | GMEM_ZEROINIT, size);
+  HGLOBAL block = NewDropBlock(paths);
   if (block == nullptr) return;
-  auto* drop = static_cast<DROPFILES*>(GlobalLock(block));
-  drop->pFiles = sizeof(DROPFILES);
-  drop->fWide = FALSE;
-  char* names = reinterpret_cast<char*>(drop) + sizeof(DROPFILES);
-  for (const std::string& path : paths) {
-    std::memcpy(names, path.c_str(), path.size() + 1);
-    names += path.size() + 1;
-  }
-  GlobalUnlock(block);
   // The handler's DragFinish frees the block.
   PostMessageA(MainWindow, WM_DROPFILES, reinterpret_cast<WPARAM>(block), 0);
 }
@@ -57,28 +44,9 @@ Screen LookAtScreen() {
 }
 
 PageView ExpectedPageView(const FileContent& now, std::int64_t openedLength, std::int64_t page) {
-  PageView view;
-  const std::int64_t begin = page * 448;
   // The page ends at the length taken at opening or where the file now ends, whichever is first.
-  const std::int64_t end = std::min({begin + 448, openedLength, now.length});
-  for (std::int64_t line = begin; line < end; line += 16) {
-    char label[24];
-    std::snprintf(label, sizeof(label), "%08llX", static_cast<unsigned long long>(line));
-    view.rows.push_back(label);
-    if (line > begin) {
-      view.hexText += "\r\n";
-      view.charText += "\r\n";
-    }
-    for (std::int64_t at = line; at < std::min(line + 16, end); ++at) {
-      const std::uint8_t value = now.ByteAt(at);
-      char cell[4];
-      std::snprintf(cell, sizeof(cell), "%02X ", value);
-      view.hexText += cell;
-      const bool replaced = value == 0x00 || (value >= 0x09 && value <= 0x0D) || value == 0x7F;
-      view.charText += static_cast<char>(replaced ? 0x01 : value);
-    }
-  }
-  return view;
+  return ExpectedPageView([&now](std::int64_t offset) { return now.ByteAt(offset); },
+                          std::min(openedLength, now.length), page);
 }
 
 PageView EmptyView() { return PageView{}; }

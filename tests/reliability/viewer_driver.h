@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "tests/reliability/hostile_files.h"
+#include "tests/support/expected_page.h"
 
 // Driving the viewer in-process the way its event loop is driven: messages posted to MainWindow go
 // through the framework's queue and come out as events for the program's one-event handler.
@@ -31,11 +32,6 @@ Screen LookAtScreen();
 // What the columns show of `page` when the document was opened at `openedLength` bytes and its
 // bytes on disk are now `now`: lines up to the opened length or the end of `now`, whichever is
 // first; a file that has become shorter shows no byte it no longer has.
-struct PageView {
-  std::vector<std::string> rows;
-  std::string hexText;
-  std::string charText;
-};
 PageView ExpectedPageView(const FileContent& now, std::int64_t openedLength, std::int64_t page);
 // The empty columns of ClearPanes.
 PageView EmptyView();

@@ -13,7 +13,7 @@
 
 namespace {
 
-enum class Kind { Identifier, String, Character, Number, Punctuation };
+enum class Kind { IDENTIFIER, STRING, CHARACTER, NUMBER, PUNCTUATION };
 
 struct Token {
   Kind kind;
@@ -78,25 +78,25 @@ std::vector<Token> Tokenize(std::string_view text) {
       while (end < text.size() && IsIdentifierChar(text[end])) ++end;
       const std::string_view word = text.substr(i, end - i);
       // Encoding prefixes glue onto the literal that follows: L"..", u8"..", R"(..)", LR"(..)".
-      static const std::string_view kPrefixes[] = {"L", "u", "U", "u8"};
-      static const std::string_view kRawPrefixes[] = {"R", "LR", "uR", "UR", "u8R"};
+      static const std::string_view PREFIXES[] = {"L", "u", "U", "u8"};
+      static const std::string_view RAW_PREFIXES[] = {"R", "LR", "uR", "UR", "u8R"};
       const bool quoteFollows = end < text.size() && (text[end] == '"' || text[end] == '\'');
       if (quoteFollows &&
-          std::find(std::begin(kRawPrefixes), std::end(kRawPrefixes), word) !=
-              std::end(kRawPrefixes) &&
+          std::find(std::begin(RAW_PREFIXES), std::end(RAW_PREFIXES), word) !=
+              std::end(RAW_PREFIXES) &&
           text[end] == '"') {
         const std::size_t stop = SkipRaw(text, end);
-        tokens.push_back({Kind::String, std::string(text.substr(i, stop - i)), line});
+        tokens.push_back({Kind::STRING, std::string(text.substr(i, stop - i)), line});
         line += CountLines(text, i, stop);
         i = stop;
-      } else if (quoteFollows && std::find(std::begin(kPrefixes), std::end(kPrefixes), word) !=
-                                     std::end(kPrefixes)) {
+      } else if (quoteFollows && std::find(std::begin(PREFIXES), std::end(PREFIXES), word) !=
+                                     std::end(PREFIXES)) {
         const std::size_t stop = SkipQuoted(text, end);
-        tokens.push_back({text[end] == '"' ? Kind::String : Kind::Character,
+        tokens.push_back({text[end] == '"' ? Kind::STRING : Kind::CHARACTER,
                           std::string(text.substr(i, stop - i)), line});
         i = stop;
       } else {
-        tokens.push_back({Kind::Identifier, std::string(word), line});
+        tokens.push_back({Kind::IDENTIFIER, std::string(word), line});
         i = end;
       }
     } else if (std::isdigit(static_cast<unsigned char>(c)) ||
@@ -110,20 +110,20 @@ std::vector<Token> Tokenize(std::string_view text) {
                std::strchr("eEpP", text[end - 1]) != nullptr))) {
         ++end;
       }
-      tokens.push_back({Kind::Number, std::string(text.substr(i, end - i)), line});
+      tokens.push_back({Kind::NUMBER, std::string(text.substr(i, end - i)), line});
       i = end;
     } else if (c == '"' || c == '\'') {
       const std::size_t stop = SkipQuoted(text, i);
       tokens.push_back(
-          {c == '"' ? Kind::String : Kind::Character, std::string(text.substr(i, stop - i)), line});
+          {c == '"' ? Kind::STRING : Kind::CHARACTER, std::string(text.substr(i, stop - i)), line});
       i = stop;
     } else if (text.substr(i, 2) == "::" || text.substr(i, 2) == "->") {
-      tokens.push_back({Kind::Punctuation, std::string(text.substr(i, 2)), line});
+      tokens.push_back({Kind::PUNCTUATION, std::string(text.substr(i, 2)), line});
       i += 2;
     } else if (c == '\\' && i + 1 < text.size() && text[i + 1] == '\n') {
       ++i;  // a line continuation inside a macro
     } else {
-      tokens.push_back({Kind::Punctuation, std::string(1, c), line});
+      tokens.push_back({Kind::PUNCTUATION, std::string(1, c), line});
       ++i;
     }
   }
@@ -136,7 +136,7 @@ std::vector<std::vector<Token>> CallArguments(const std::vector<Token>& tokens, 
   int depth = 0;
   for (std::size_t i = open; i < tokens.size(); ++i) {
     const Token& token = tokens[i];
-    if (token.kind == Kind::Punctuation) {
+    if (token.kind == Kind::PUNCTUATION) {
       const char c = token.text[0];
       if (c == '(' || c == '[' || c == '{') {
         if (depth++ == 0) continue;
@@ -175,10 +175,10 @@ bool FlagsWithin(const std::vector<Token>& argument,
   bool expectName = true;
   for (std::size_t i = 0; i < argument.size(); ++i) {
     const Token& token = argument[i];
-    if (token.kind == Kind::Punctuation && (token.text == "(" || token.text == ")")) continue;
-    if (token.kind == Kind::Punctuation && token.text == "::") continue;
+    if (token.kind == Kind::PUNCTUATION && (token.text == "(" || token.text == ")")) continue;
+    if (token.kind == Kind::PUNCTUATION && token.text == "::") continue;
     if (expectName) {
-      if (token.kind != Kind::Identifier) return false;
+      if (token.kind != Kind::IDENTIFIER) return false;
       const bool qualifier = i + 1 < argument.size() && argument[i + 1].text == "::";
       if (qualifier) continue;
       if (!OneOf(token.text, allowed)) return false;
@@ -194,7 +194,7 @@ bool FlagsWithin(const std::vector<Token>& argument,
 
 // Text of a plain string literal without prefix and quotes; false for anything else.
 bool PlainStringText(const std::vector<Token>& argument, std::string& text) {
-  if (argument.size() != 1 || argument[0].kind != Kind::String) return false;
+  if (argument.size() != 1 || argument[0].kind != Kind::STRING) return false;
   const std::string& literal = argument[0].text;
   const std::size_t open = literal.find('"');
   if (open == std::string::npos || literal.find('R') < open || literal.size() < open + 2)
@@ -249,7 +249,7 @@ class Scanner {
   void Run() {
     for (std::size_t i = 0; i < tokens_.size(); ++i) {
       const Token& token = tokens_[i];
-      if (token.kind != Kind::Identifier) continue;
+      if (token.kind != Kind::IDENTIFIER) continue;
       if (IsForbiddenName(token.text)) {
         Report(token, "'" + token.text + "' has no place in a read-only viewer");
         continue;
@@ -394,20 +394,28 @@ void ScanSourceText(std::string_view text, const std::string& file, ScanResult& 
   Scanner(tokens, file, result).Run();
 }
 
+std::vector<SourceFile> ReadSourceTree(const std::string& root, const std::string& directory) {
+  const std::filesystem::path base(root);
+  std::vector<std::filesystem::path> paths;
+  for (const auto& entry : std::filesystem::recursive_directory_iterator(base / directory)) {
+    if (entry.is_regular_file() && IsSourceFile(entry.path())) paths.push_back(entry.path());
+  }
+  std::sort(paths.begin(), paths.end());
+  std::vector<SourceFile> files;
+  for (const std::filesystem::path& path : paths) {
+    std::ifstream in(path, std::ios::binary);
+    std::ostringstream content;
+    content << in.rdbuf();
+    files.push_back({std::filesystem::relative(path, base).generic_string(), content.str()});
+  }
+  return files;
+}
+
 ScanResult ScanSourceTree(const std::string& root, const std::vector<std::string>& directories) {
   ScanResult result;
-  const std::filesystem::path base(root);
   for (const std::string& directory : directories) {
-    std::vector<std::filesystem::path> files;
-    for (const auto& entry : std::filesystem::recursive_directory_iterator(base / directory)) {
-      if (entry.is_regular_file() && IsSourceFile(entry.path())) files.push_back(entry.path());
-    }
-    std::sort(files.begin(), files.end());
-    for (const std::filesystem::path& path : files) {
-      std::ifstream in(path, std::ios::binary);
-      std::ostringstream content;
-      content << in.rdbuf();
-      ScanSourceText(content.str(), std::filesystem::relative(path, base).generic_string(), result);
+    for (const SourceFile& file : ReadSourceTree(root, directory)) {
+      ScanSourceText(file.text, file.path, result);
     }
   }
   return result;

@@ -29,6 +29,14 @@ struct ScanResult {
 // Scans one translation unit's text; `file` only names it in the findings.
 void ScanSourceText(std::string_view text, const std::string& file, ScanResult& result);
 
+// One C or C++ source or header: its path relative to the root it was read under, and its text.
+struct SourceFile {
+  std::string path;
+  std::string text;
+};
+// Every C and C++ source and header under `root`/`directory`, recursively, in path order.
+std::vector<SourceFile> ReadSourceTree(const std::string& root, const std::string& directory);
+
 // Scans every C and C++ source and header under `root`/`directory` for each directory given,
 // recursively; paths in the findings are relative to `root`.
 ScanResult ScanSourceTree(const std::string& root, const std::vector<std::string>& directories);

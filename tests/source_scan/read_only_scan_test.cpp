@@ -1,5 +1,5 @@
-// The product never writes a file: the scan over core/, framework/ and shell/, and the scan's own
-// table of calls it must pass and calls it must catch.
+// The product never writes a file: the scan over base/, core/, framework/ and shell/, and the
+// scan's own table of calls it must pass and calls it must catch.
 #include "tests/source_scan/read_only_scan.h"
 
 #include <gtest/gtest.h>
@@ -123,7 +123,7 @@ TEST(ReadOnlyScanTest, NamesTheLineOfTheViolationPastCommentsAndLiterals) {
 }
 
 TEST(ReadOnlyScanTest, ProductSourcesOpenFilesForReadingOnly) {
-  const ScanResult result = ScanSourceTree(ORVANE_SOURCE_ROOT, {"core", "framework", "shell"});
+  const ScanResult result = ScanSourceTree(ORVANE_SOURCE_ROOT, {"base", "core", "framework", "shell"});
   EXPECT_TRUE(result.violations.empty()) << Describe(result);
   // A scan that read nothing, or lost its way in the text, would pass the line above: it must
   // have seen the files and the two opens the file layer is built on.

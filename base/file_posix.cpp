@@ -1,0 +1,69 @@
+// The file layer on POSIX, for the host build of the core and its tests.
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <climits>
+
+#include "base/file.h"
+
+namespace {
+
+int Descriptor(const FileHandle& file) { return static_cast<int>(file.Get()); }
+
+}  // namespace
+
+void CloseNativeFile(NativeFile file) { close(static_cast<int>(file)); }
+
+FileHandle OpenFileForReading(const std::string& path) {
+  if (path.empty()) return FileHandle();
+  // Without O_NONBLOCK, opening a FIFO for reading would wait for a writer; fstat then rejects
+  // everything that is not a regular file. One open and one fstat a page, no stat before.
+  FileHandle file(open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
+  if (!file) return FileHandle();
+  struct stat opened {};
+  if (fstat(Descriptor(file), &opened) != 0 || !S_ISREG(opened.st_mode)) return FileHandle();
+  return file;
+}
+
+std::int64_t FileLength(const FileHandle& file) {
+  struct stat info {};
+  if (!file || fstat(Descriptor(file), &info) != 0) return -1;
+  return static_cast<std::int64_t>(info.st_size);
+}
+
+std::int64_t ReadFileAt(const FileHandle& file, std::int64_t offset, void* destination,
+                        std::int64_t count) {
+  if (!file || offset < 0 || count <= 0) return 0;
+  auto* out = static_cast<char*>(destination);
+  std::int64_t delivered = 0;
+  while (delivered < count) {
+    std::int64_t wanted = count - delivered;
+    if (wanted > SSIZE_MAX) wanted = SSIZE_MAX;
+    const ssize_t got = pread(Descriptor(file), out + delivered, static_cast<size_t>(wanted),
+                              static_cast<off_t>(offset + delivered));
+    if (got < 0 && errno == EINTR) continue;
+    if (got <= 0) break;
+    delivered += got;
+  }
+  return delivered;
+}
+
+std::int64_t QueryFileSize(const std::string& path) {
+  if (path.empty()) return -1;
+  struct stat info {};
+  if (stat(path.c_str(), &info) != 0) return -1;
+  if (S_ISDIR(info.st_mode)) return -2;
+  if (!S_ISREG(info.st_mode)) return -1;
+  return static_cast<std::int64_t>(info.st_size);
+}
+
+std::string ExecutablePath() {
+  char buffer[PATH_MAX];
+  ssize_t length = readlink("/proc/self/exe", buffer, sizeof buffer);
+  if (length <= 0) return std::string();
+  // The Win32 build takes the path into 255 characters, the terminating zero included.
+  if (length > 254) length = 254;
+  return std::string(buffer, static_cast<std::size_t>(length));
+}

@@ -1,0 +1,79 @@
+// The file layer on Win32: ANSI calls, read access only, others may read but not write.
+#include <windows.h>
+
+#include "base/device_names.h"
+#include "base/file.h"
+
+namespace {
+
+HANDLE Native(const FileHandle& file) { return reinterpret_cast<HANDLE>(file.Get()); }
+
+}  // namespace
+
+void CloseNativeFile(NativeFile file) { CloseHandle(reinterpret_cast<HANDLE>(file)); }
+
+FileHandle OpenFileForReading(const std::string& path) {
+  if (path.empty() || NamesDeviceOrPipe(path)) return FileHandle();
+  WIN32_FILE_ATTRIBUTE_DATA attributes;
+  if (!GetFileAttributesExA(path.c_str(), GetFileExInfoStandard, &attributes)) return FileHandle();
+  if (attributes.dwFileAttributes & (FILE_ATTRIBUTE_DIRECTORY | FILE_ATTRIBUTE_DEVICE)) {
+    return FileHandle();
+  }
+  HANDLE opened = CreateFileA(path.c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING,
+                              FILE_ATTRIBUTE_NORMAL, nullptr);
+  FileHandle file(reinterpret_cast<NativeFile>(opened));
+  if (!file) return FileHandle();
+  // Second line behind the name checks: whatever slipped through must be a disk file.
+  if (GetFileType(Native(file)) != FILE_TYPE_DISK) return FileHandle();
+  return file;
+}
+
+std::int64_t FileLength(const FileHandle& file) {
+  LARGE_INTEGER size;
+  if (!file || !GetFileSizeEx(Native(file), &size)) return -1;
+  return size.QuadPart;
+}
+
+std::int64_t ReadFileAt(const FileHandle& file, std::int64_t offset, void* destination,
+                        std::int64_t count) {
+  if (!file || offset < 0 || count <= 0) return 0;
+  auto* out = static_cast<char*>(destination);
+  std::int64_t delivered = 0;
+  while (delivered < count) {
+    std::int64_t wanted = count - delivered;
+    if (wanted > 0x40000000) wanted = 0x40000000;
+    // On a handle opened without FILE_FLAG_OVERLAPPED the offset in OVERLAPPED positions this one
+    // read and the call still completes before it returns: no SetFilePointer beside it. At or
+    // past the end it fails with ERROR_HANDLE_EOF, which is the end of what there is to read.
+    const auto at = static_cast<std::uint64_t>(offset + delivered);
+    OVERLAPPED position{};
+    position.Offset = static_cast<DWORD>(at & 0xFFFFFFFF);
+    position.OffsetHigh = static_cast<DWORD>(at >> 32);
+    DWORD got = 0;
+    if (!ReadFile(Native(file), out + delivered, static_cast<DWORD>(wanted), &got, &position)) {
+      break;
+    }
+    if (got == 0) break;
+    delivered += got;
+  }
+  return delivered;
+}
+
+std::int64_t QueryFileSize(const std::string& path) {
+  if (path.empty() || NamesDeviceOrPipe(path)) return -1;
+  WIN32_FILE_ATTRIBUTE_DATA attributes;
+  if (!GetFileAttributesExA(path.c_str(), GetFileExInfoStandard, &attributes)) return -1;
+  if (attributes.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) return -2;
+  if (attributes.dwFileAttributes & FILE_ATTRIBUTE_DEVICE) return -1;
+  return static_cast<std::int64_t>((static_cast<std::uint64_t>(attributes.nFileSizeHigh) << 32) |
+                                   attributes.nFileSizeLow);
+}
+
+std::string ExecutablePath() {
+  char buffer[255];
+  DWORD length = GetModuleFileNameA(GetModuleHandleA(nullptr), buffer, 255);
+  // A path that does not fit arrives cut, with or without its terminating zero depending on the
+  // Windows version; 254 characters is what every version leaves readable.
+  if (length > 254) length = 254;
+  return std::string(buffer, length);
+}

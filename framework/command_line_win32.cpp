@@ -1,6 +1,0 @@
-// The process's own command line.
-#include <windows.h>
-
-#include "framework/command_line.h"
-
-std::string FirstArgument() { return FirstArgumentOf(GetCommandLineA()); }

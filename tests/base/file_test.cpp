@@ -1,0 +1,318 @@
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <cstring>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "core/paging.h"
+#include "base/device_names.h"
+#include "base/file.h"
+#include "tests/support/temp_dir.h"
+#include "tests/support/test_files.h"
+
+#ifdef _WIN32
+#include <windows.h>
+#else
+#include <sys/stat.h>
+#include <unistd.h>
+#endif
+
+namespace {
+
+using testfiles::Pattern;
+
+TEST(QueryFileSizeTest, SizeForFilesMinusTwoForDirectoriesMinusOneForNothing) {
+  TempDir dir;
+  const std::string empty = dir.Write("empty.bin", {});
+  const std::string thousand = dir.Write("thousand.bin", Pattern(1000));
+  std::filesystem::create_directory(dir.File("folder"));
+  const struct {
+    std::string path;
+    std::int64_t size;
+  } cases[] = {
+      {empty, 0},
+      {thousand, 1000},
+      {"", -1},
+      {dir.File("missing.bin"), -1},
+      {dir.File("missing") + "/inner.bin", -1},
+      {dir.File("folder"), -2},
+      {dir.Path(), -2},
+#ifdef _WIN32
+      {dir.File("folder") + "\\", -2},
+      {"C:\\", -2},
+      {"C:\\windows", -2},
+#else
+      {dir.File("folder") + "/", -2},
+      {"/", -2},
+#endif
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(QueryFileSize(c.path), c.size) << "'" << c.path << "'";
+  }
+}
+
+TEST(FileAccessTest, ReadsAtAnOffsetAndLeavesTheRestOfTheDestination) {
+  TempDir dir;
+  const std::vector<std::uint8_t> content = Pattern(1000);
+  const std::string path = dir.Write("thousand.bin", content);
+  FileHandle file = OpenFileForReading(path);
+  ASSERT_TRUE(file.IsValid());
+  EXPECT_EQ(FileLength(file), 1000);
+
+  const struct {
+    std::int64_t offset;
+    std::int64_t delivered;
+  } cases[] = {
+      {0, 448}, {448, 448}, {896, 104}, {999, 1}, {1000, 0}, {5000, 0}, {std::int64_t{1} << 40, 0}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE("offset " + std::to_string(c.offset));
+    std::vector<std::uint8_t> destination(448, 0xEE);
+    EXPECT_EQ(ReadFileAt(file, c.offset, destination.data(), 448), c.delivered);
+    for (std::int64_t k = 0; k < 448; ++k) {
+      const std::uint8_t expected =
+          k < c.delivered ? content[static_cast<std::size_t>(c.offset + k)] : 0xEE;
+      ASSERT_EQ(destination[static_cast<std::size_t>(k)], expected) << "byte " << k;
+    }
+  }
+  std::uint8_t untouched = 0xEE;
+  EXPECT_EQ(ReadFileAt(file, -1, &untouched, 1), 0);
+  EXPECT_EQ(untouched, 0xEE);
+}
+
+TEST(FileAccessTest, NothingButAnExistingRegularFileOpens) {
+  TempDir dir;
+  std::filesystem::create_directory(dir.File("folder"));
+  for (const std::string& path :
+       {std::string(), dir.File("missing.bin"), dir.File("folder"), dir.Path()}) {
+    EXPECT_FALSE(OpenFileForReading(path).IsValid()) << "'" << path << "'";
+  }
+  FileHandle none;
+  EXPECT_EQ(FileLength(none), -1);
+  char byte = 0;
+  EXPECT_EQ(ReadFileAt(none, 0, &byte, 1), 0);
+}
+
+// Names that reach a device, a pipe or the console, which could block a read or never end one:
+// refused by the size query, by opening and so by every operation of the document.
+void ExpectRefusedEverywhere(const std::string& path) {
+  SCOPED_TRACE("'" + path + "'");
+  EXPECT_EQ(QueryFileSize(path), -1);
+  EXPECT_FALSE(OpenFileForReading(path).IsValid());
+  ViewerState state;
+  EXPECT_FALSE(OpenDocument(state, path));
+  EXPECT_TRUE(state.loadedPath.empty());
+  state.loadedPath = path;
+  EXPECT_FALSE(ReadPage(state).has_value());
+}
+
+// The rules by the form of the name alone, in both builds. A pipe or mailslot share of any server
+// is refused: opening "\\server\pipe\name" connects to that server's pipe. Only the share right
+// after the server name counts.
+TEST(DeviceNameTest, PipeAndMailslotSharesOfAnyServerAreRefusedByName) {
+  const struct {
+    const char* path;
+    bool refused;
+  } cases[] = {
+      {"\\\\server\\pipe\\name", true},
+      {"\\\\localhost\\pipe\\orvane", true},
+      {"\\\\127.0.0.1\\PIPE\\orvane", true},
+      {"\\\\host\\Mailslot\\box", true},
+      {"//host/pipe/name", true},
+      {"\\\\host\\\\pipe\\name", true},
+      {"\\\\host\\pipe. \\name", true},
+      {"\\\\host\\pipe", true},
+      {"\\\\.\\pipe\\name", true},
+      {"\\\\host\\pipes\\name", false},
+      {"\\\\host\\share\\pipe\\name", false},
+      {"\\\\host\\share\\mailslot", false},
+      {"\\\\pipe\\share\\file.bin", false},
+      {"C:\\pipe\\name", false},
+      {"pipe\\name", false},
+      {"\\\\", false},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(NamesDeviceOrPipe(c.path), c.refused) << c.path;
+  }
+}
+
+#ifdef _WIN32
+
+TEST(DeviceNameTest, DosDevicesAndDeviceNamespacesAreRefused) {
+  TempDir dir;
+  const std::string names[] = {
+      "NUL",
+      "nul",
+      "CON",
+      "con.txt",
+      "AUX",
+      "PRN",
+      "COM1",
+      "com9.log",
+      "LPT1",
+      "Lpt3",
+      "NUL ",
+      "nul.tar.gz",
+      "CONIN$",
+      "CONOUT$",
+      "C:NUL",
+      "C:\\NUL",
+      dir.File("nul.txt"),
+      dir.File("missing") + "\\aux",
+      "\\\\.\\NUL",
+      "\\\\.\\PhysicalDrive0",
+      "\\\\.\\C:",
+      "\\\\.\\pipe\\orvane-no-such-pipe",
+      "\\\\?\\C:\\windows\\win.ini",
+      "\\??\\NUL",
+      "\\??\\C:\\windows\\win.ini",
+      "//./nul",
+      "\\\\localhost\\pipe\\orvane-no-such-pipe",
+      "\\\\localhost\\mailslot\\orvane-no-such-slot",
+  };
+  for (const std::string& name : names) ExpectRefusedEverywhere(name);
+}
+
+TEST(DeviceNameTest, NamesThatOnlyLookLikeDevicesAreFiles) {
+  TempDir dir;
+  for (const char* name : {"console.txt", "nul1.txt", "com10", "lpt0.bin", "auxiliary", "conin"}) {
+    const std::string path = dir.Write(name, Pattern(20));
+    EXPECT_EQ(QueryFileSize(path), 20) << name;
+    ViewerState state;
+    EXPECT_TRUE(OpenDocument(state, path)) << name;
+  }
+}
+
+// Opening a named pipe would connect to it; the server must still be waiting for its first
+// client afterwards.
+TEST(DeviceNameTest, APipeIsNotConnectedTo) {
+  const std::string name = "\\\\.\\pipe\\orvane-core-test-" + std::to_string(GetCurrentProcessId());
+  auto listen = [&name]() {
+    return FileHandle(reinterpret_cast<NativeFile>(CreateNamedPipeA(
+        name.c_str(), PIPE_ACCESS_DUPLEX, PIPE_TYPE_BYTE | PIPE_NOWAIT, 1, 512, 512, 0, nullptr)));
+  };
+  auto stillListening = [](const FileHandle& pipe) {
+    const BOOL connected = ConnectNamedPipe(reinterpret_cast<HANDLE>(pipe.Get()), nullptr);
+    return !connected && GetLastError() == ERROR_PIPE_LISTENING;
+  };
+  {
+    FileHandle pipe = listen();
+    ASSERT_TRUE(pipe.IsValid());
+    ExpectRefusedEverywhere(name);
+    EXPECT_TRUE(stillListening(pipe));
+  }
+  // The check itself: a client that did connect leaves the server no longer listening.
+  FileHandle pipe = listen();
+  ASSERT_TRUE(pipe.IsValid());
+  {
+    FileHandle client(reinterpret_cast<NativeFile>(CreateFileA(
+        name.c_str(), GENERIC_READ, 0, nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr)));
+    ASSERT_TRUE(client.IsValid());
+  }
+  EXPECT_FALSE(stillListening(pipe));
+}
+
+// The document is opened for reading with read sharing only: a handle that writes, or that
+// shares nothing, keeps it out; a handle that only reads does not.
+TEST(SharingTest, OpensOnlyWhenNoOtherHandleWritesOrRefusesReading) {
+  TempDir dir;
+  const std::string previous = dir.Write("previous.bin", Pattern(3 * 448 + 10));
+  const std::string contested = dir.Write("contested.bin", Pattern(700));
+  const struct {
+    const char* what;
+    DWORD access;
+    DWORD share;
+    bool opens;
+  } cases[] = {
+      {"held open for writing", GENERIC_WRITE, FILE_SHARE_READ | FILE_SHARE_WRITE, false},
+      {"held open for reading and writing", GENERIC_READ | GENERIC_WRITE, FILE_SHARE_READ, false},
+      {"held open without read sharing", GENERIC_READ, 0, false},
+      {"held open for reading, shared for reading", GENERIC_READ, FILE_SHARE_READ, true},
+      {"held open for reading, shared for everything", GENERIC_READ,
+       FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, true},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    ViewerState state;
+    ASSERT_TRUE(OpenDocument(state, previous));
+    state.currentPage = 3;
+    FileHandle other(
+        reinterpret_cast<NativeFile>(CreateFileA(contested.c_str(), c.access, c.share, nullptr,
+                                                 OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr)));
+    ASSERT_TRUE(other.IsValid());
+    EXPECT_EQ(OpenFileForReading(contested).IsValid(), c.opens);
+    EXPECT_EQ(OpenDocument(state, contested), c.opens);
+    if (c.opens) {
+      EXPECT_EQ(state.loadedPath, contested);
+      EXPECT_EQ(state.fileLength, 700);
+      EXPECT_EQ(state.lastPage, 1);
+      EXPECT_EQ(state.currentPage, 0);
+      EXPECT_TRUE(ReadPage(state).has_value());
+    } else {
+      EXPECT_EQ(state.loadedPath, previous);
+      EXPECT_EQ(state.fileLength, 3 * 448 + 10);
+      EXPECT_EQ(state.lastPage, 3);
+      EXPECT_EQ(state.currentPage, 3);
+      // The size query does not open the file, so a locked file still counts as existing.
+      EXPECT_EQ(QueryFileSize(contested), 700);
+    }
+  }
+}
+
+TEST(SharingTest, ALoadedFileLockedLaterCannotBeRead) {
+  TempDir dir;
+  const std::string path = dir.Write("locked.bin", Pattern(1000));
+  ViewerState state;
+  ASSERT_TRUE(OpenDocument(state, path));
+  FileHandle writer(reinterpret_cast<NativeFile>(
+      CreateFileA(path.c_str(), GENERIC_WRITE, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr,
+                  OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr)));
+  ASSERT_TRUE(writer.IsValid());
+  StepPage(state, +1);
+  EXPECT_FALSE(ReadPage(state).has_value());
+  EXPECT_EQ(state.currentPage, 1);
+  writer.Reset();
+  EXPECT_TRUE(ReadPage(state).has_value());
+}
+
+#else
+
+TEST(DeviceNameTest, DevicesAndFifosAreRefusedWithoutBlocking) {
+  TempDir dir;
+  const std::string fifo = dir.File("fifo");
+  ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
+  for (const std::string& path : {std::string("/dev/null"), std::string("/dev/zero"), fifo}) {
+    ExpectRefusedEverywhere(path);
+  }
+}
+
+TEST(FileAccessTest, AFileTheUserMayNotReadDoesNotOpen) {
+  if (geteuid() == 0) GTEST_SKIP() << "root reads every file";
+  TempDir dir;
+  const std::string path = dir.Write("secret.bin", Pattern(10));
+  ASSERT_EQ(chmod(path.c_str(), 0), 0);
+  EXPECT_EQ(QueryFileSize(path), 10);
+  EXPECT_FALSE(OpenFileForReading(path).IsValid());
+  ViewerState state;
+  EXPECT_FALSE(OpenDocument(state, path));
+}
+
+#endif
+
+TEST(ExecutablePathTest, NamesTheRunningTestBinary) {
+  const std::string path = ExecutablePath();
+  ASSERT_FALSE(path.empty());
+  EXPECT_LE(path.size(), 254u);
+#ifdef _WIN32
+  const std::string name = "core_tests.exe";
+#else
+  const std::string name = "core_tests";
+#endif
+  ASSERT_GE(path.size(), name.size());
+  EXPECT_EQ(path.substr(path.size() - name.size()), name);
+  EXPECT_GT(QueryFileSize(path), 0);
+  EXPECT_EQ(DirectoryOfPath(path), ProgramDirectory());
+}
+
+}  // namespace

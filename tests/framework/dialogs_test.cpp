@@ -1,0 +1,85 @@
+// The framework's modal dialogs, answered the way a user would: the open-file dialog (proposed
+// directory and name, a name that does not exist, cancel) and the message box.
+#include <windows.h>
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "framework/dialogs.h"
+#include "shell/shell_state.h"
+#include "tests/support/dialog_answerer.h"
+#include "tests/support/temp_dir.h"
+#include "tests/shell/shell_environment.h"
+
+namespace {
+
+class DialogsTest : public testing::Test {
+ protected:
+  void SetUp() override { ResetShell(); }
+  void TearDown() override { ResetShell(); }
+};
+
+std::string TempDirectory() {
+  char directory[MAX_PATH] = {};
+  GetTempPathA(MAX_PATH, directory);
+  return directory;
+}
+
+TEST_F(DialogsTest, OpenDialogProposesTheNameInTheDirectoryAndAcceptsANameThatDoesNotExist) {
+  const TempDir directory;
+  const std::string proposed = directory.File("proposed-name.bin");
+  std::string chosen;
+  const DialogSeen seen = AnswerDialog("Open", "", false, [&] {
+    chosen = ShowOpenDialog("Open", proposed, "Any File|*.*");
+  });
+  ASSERT_TRUE(seen.seen);
+  EXPECT_EQ(seen.fileNameBox, "proposed-name.bin");
+  EXPECT_EQ(seen.owner, MainWindow);
+  // The dialog resolved the bare name against the directory it started in.
+  EXPECT_EQ(chosen, proposed);
+}
+
+TEST_F(DialogsTest, OpenDialogCancelledGivesAnEmptyPath) {
+  std::string chosen = "not yet";
+  const DialogSeen seen = AnswerDialog("Open", "", true, [&] {
+    chosen = ShowOpenDialog("Open", TempDirectory(), "Any File|*.*");
+  });
+  EXPECT_TRUE(seen.seen);
+  EXPECT_EQ(chosen, "");
+}
+
+TEST_F(DialogsTest, MessageBoxHasItsTitleTextIconAndOnlyOkOwnedByTheForegroundWindow) {
+  const struct {
+    const char* what;
+    bool mainInForeground;
+  } cases[] = {{"MainWindow in the foreground", true}, {"another window in front", false}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    HWND other = nullptr;
+    if (!c.mainInForeground) {
+      other = CreateWindowExA(0, "Static", "in front", WS_OVERLAPPED | WS_VISIBLE, 0, 0, 200, 100,
+                              nullptr, nullptr, GetModuleHandleA(nullptr), nullptr);
+      SetForegroundWindow(other);
+      ASSERT_NE(GetForegroundWindow(), MainWindow);
+    } else {
+      SetForegroundWindow(MainWindow);
+      ASSERT_EQ(GetForegroundWindow(), MainWindow);
+    }
+    int pressed = 0;
+    const DialogSeen seen = AnswerDialog("About", "", false, [&] {
+      pressed =
+          ShowMessageBox("About", "Orvane v. 1.05\nfirst line\nsecond line", MB_ICONINFORMATION);
+    });
+    EXPECT_EQ(pressed, IDOK);
+    ASSERT_TRUE(seen.seen);
+    EXPECT_EQ(seen.owner, c.mainInForeground ? MainWindow : nullptr);
+    EXPECT_NE(seen.text.find("first line"), std::string::npos) << seen.text;
+    EXPECT_EQ(seen.buttons, 1);
+    EXPECT_TRUE(seen.okButton);
+    EXPECT_NE(seen.icon, nullptr);
+    if (other != nullptr) DestroyWindow(other);
+  }
+}
+
+}  // namespace

@@ -1,0 +1,200 @@
+// The toolbar's commands, each fed to HandleEvent as a click on its button.
+#include "shell/commands.h"
+
+#include <windows.h>
+
+#include "core/paging.h"
+#include "shell/command_ids.h"
+#include "shell/main_window.h"
+#include "shell/shell_state.h"
+#include "shell/show_file.h"
+#include "shell/startup.h"
+#include "tests/shell/program_fixture.h"
+
+namespace {
+
+using CommandsTest = ProgramTest;
+
+// 2000 bytes: pages 0 to 4, the last with 208 bytes in 13 lines.
+constexpr std::size_t FIVE_LINES = 125;
+
+TEST_F(CommandsTest, BackAndForwardStepAndWrapAround) {
+  TempDir directory;
+  const std::string file = directory.WriteText("five.txt", LineText(FIVE_LINES));
+  ShowFileIfExists(file);
+  struct Step {
+    int command;
+    std::int64_t page;
+    std::size_t rows;
+    const char* firstRow;
+  };
+  const Step steps[] = {
+      {CMD_BACK, 4, 13, "00000700"},     // wraps from the first page to the last
+      {CMD_FORWARD, 0, 28, "00000000"},  // and from the last to the first
+      {CMD_FORWARD, 1, 28, "000001C0"},
+      {CMD_BACK, 0, 28, "00000000"},
+  };
+  for (const Step& step : steps) {
+    RunCommandEvent(step.command);
+    EXPECT_EQ(viewerState.currentPage, step.page);
+    const std::vector<std::string> rows = ListRows(OffsetList);
+    ASSERT_EQ(rows.size(), step.rows) << "page " << step.page;
+    EXPECT_EQ(rows.front(), step.firstRow);
+    // No pane has had the focus, so the sync leads with OffsetList: row 0, the page's first byte.
+    EXPECT_EQ(WindowText(PositionLabel), "Page: " + std::to_string(step.page) +
+                                             "/4\tPosition: " + std::to_string(step.page * 448));
+    EXPECT_EQ(SendMessageA(OffsetList, LB_GETCURSEL, 0, 0), 0);
+  }
+}
+
+TEST_F(CommandsTest, NewEmptiesTheViewAndLeavesTheLabel) {
+  TempDir directory;
+  const std::string file = directory.WriteText("five.txt", LineText(FIVE_LINES));
+  ShowFileIfExists(file);
+  RunCommandEvent(CMD_FORWARD);
+  SetWindowTextA(PositionLabel, "marker");
+  RunCommandEvent(CMD_NEW);
+  EXPECT_EQ(viewerState.currentPath, ProgramDirectory());
+  EXPECT_EQ(viewerState.loadedPath, ProgramDirectory());
+  EXPECT_EQ(viewerState.fileLength, 0);
+  EXPECT_EQ(viewerState.currentPage, 0);
+  EXPECT_TRUE(ListRows(OffsetList).empty());
+  EXPECT_EQ(WindowText(HexPane), "");
+  EXPECT_EQ(WindowText(CharPane), "");
+  EXPECT_EQ(WindowText(StatusBar), "");
+  EXPECT_EQ(WindowText(PositionLabel), "marker");
+}
+
+// After New the document is a directory: no page can be shown, yet the sync still runs and the
+// label gives the stepped page.
+TEST_F(CommandsTest, BackAndForwardAfterNewShowNothingButStillSync) {
+  TempDir directory;
+  ShowFileIfExists(directory.WriteText("five.txt", LineText(FIVE_LINES)));
+  for (int command : {CMD_BACK, CMD_FORWARD}) {
+    RunCommandEvent(CMD_NEW);
+    SetWindowTextA(PositionLabel, "marker");
+    RunCommandEvent(command);
+    EXPECT_TRUE(ListRows(OffsetList).empty()) << command;
+    EXPECT_EQ(WindowText(HexPane), "") << command;
+    EXPECT_EQ(WindowText(PositionLabel), "Page: 0/0\tPosition: 0") << command;
+  }
+}
+
+// What a Copy finds on the clipboard after a sequence of focus changes, each noted by an event.
+struct CopyCase {
+  const char* name;
+  std::vector<HWND*> focusSequence;
+  const char* expected;
+};
+
+TEST_F(CommandsTest, CopyCopiesFromThePaneThatLastHadTheFocus) {
+  TempDir directory;
+  const std::string file = directory.WriteText("text.bin", "Orvane copy test" + LineText(40));
+  const CopyCase cases[] = {
+      {"before any pane had the focus", {}, "untouched"},
+      {"from HexPane", {&HexPane}, "4F 72"},
+      {"from CharPane", {&CharPane}, "Orvane"},
+      {"the last pane counts", {&HexPane, &CharPane}, "Orvane"},
+      {"a click into OffsetList after a pane", {&HexPane, &OffsetList}, "4F 72"},
+  };
+  for (const CopyCase& c : cases) {
+    ResetProgram();
+    ShowFileIfExists(file);
+    SendMessageA(HexPane, EM_SETSEL, 0, 5);
+    SendMessageA(CharPane, EM_SETSEL, 0, 6);
+    for (HWND* control : c.focusSequence) FocusAndTrack(*control);
+    SetClipboardText("untouched");
+    RunCommandEvent(CMD_COPY);
+    EXPECT_EQ(ClipboardText(), c.expected) << c.name;
+  }
+}
+
+// The disabled buttons' ids and ids outside the toolbar run nothing; the focus is still noted.
+TEST_F(CommandsTest, DisabledAndUnknownIdsDoNothingButTrackTheFocus) {
+  TempDir directory;
+  const std::string file = directory.WriteText("five.txt", LineText(FIVE_LINES));
+  ShowFileIfExists(file);
+  RunCommandEvent(CMD_FORWARD);
+  FocusAndTrack(CharPane);
+  SendMessageA(CharPane, EM_SETSEL, 2, 4);
+  const std::string pathBefore = viewerState.currentPath;
+  for (int id : {CMD_SAVE_AS, CMD_CUT, CMD_PASTE, 0, 1, 2, 13, 100, 0xFFFF}) {
+    SetWindowTextA(PositionLabel, "marker");
+    SetClipboardText("untouched");
+    const std::string hexText = WindowText(HexPane);
+    // The focus moves without an event: only the command's own event can note it.
+    SetFocus(HexPane);
+    RunCommandEvent(id);
+    EXPECT_EQ(viewerState.currentPath, pathBefore) << id;
+    EXPECT_EQ(viewerState.currentPage, 1) << id;
+    EXPECT_EQ(WindowText(HexPane), hexText) << id;
+    EXPECT_EQ(WindowText(StatusBar), file) << id;
+    EXPECT_EQ(WindowText(PositionLabel), "marker") << id;
+    EXPECT_EQ(ClipboardText(), "untouched") << id;
+    EXPECT_EQ(viewerState.focusedPane, HexPane) << id;
+    FocusAndTrack(CharPane);
+  }
+}
+
+TEST_F(CommandsTest, AboutShowsTheVersionAndCredits) {
+  const DialogSeen seen = AnswerDialog("About", "", false, [] { RunCommandEvent(CMD_ABOUT); });
+  ASSERT_TRUE(seen.seen);
+  EXPECT_EQ(seen.text, ABOUT_TEXT);
+  EXPECT_EQ(seen.text.rfind("Orvane v. 1.05\n", 0), 0u);
+  EXPECT_GE(std::count(seen.text.begin(), seen.text.end(), '\n'), 2);
+  EXPECT_EQ(seen.icon, LoadIconA(nullptr, IDI_INFORMATION));
+}
+
+TEST_F(CommandsTest, OpenLoadsATypedExistingFile) {
+  TempDir directory;
+  const std::string file = directory.WriteText("chosen.bin", LineText(FIVE_LINES));
+  const DialogSeen seen = AnswerDialog("Open", file, false, [] { RunCommandEvent(CMD_OPEN); });
+  ASSERT_TRUE(seen.seen);
+  EXPECT_EQ(seen.filter, "Any File");
+  // Started from the program's directory, with no name proposed.
+  EXPECT_EQ(seen.fileNameBox, "");
+  EXPECT_EQ(viewerState.currentPath, file);
+  EXPECT_EQ(viewerState.loadedPath, file);
+  EXPECT_EQ(WindowText(StatusBar), file);
+  EXPECT_EQ(ListRows(OffsetList).size(), 28u);
+  EXPECT_EQ(WindowText(PositionLabel), "Page: 0/0\tPosition: 0");
+
+  // The next Open starts from that file: its directory, its name proposed.
+  const DialogSeen again = AnswerDialog("Open", "", true, [] { RunCommandEvent(CMD_OPEN); });
+  ASSERT_TRUE(again.seen);
+  EXPECT_EQ(again.fileNameBox, "chosen.bin");
+}
+
+TEST_F(CommandsTest, OpenOfAMissingNameTakesThePathAndLoadsNothing) {
+  TempDir directory;
+  const std::string shown = directory.WriteText("shown.bin", LineText(FIVE_LINES));
+  ShowFileIfExists(shown);
+  const std::string missing = directory.File("missing.bin");
+  const DialogSeen seen = AnswerDialog("Open", missing, false, [] { RunCommandEvent(CMD_OPEN); });
+  ASSERT_TRUE(seen.seen);
+  EXPECT_EQ(viewerState.currentPath, missing);
+  EXPECT_EQ(viewerState.loadedPath, shown);
+  EXPECT_EQ(WindowText(StatusBar), shown);
+  EXPECT_EQ(ListRows(OffsetList).size(), 28u);
+}
+
+TEST_F(CommandsTest, OpenCancelledEmptiesCurrentPathAndKeepsTheDisplay) {
+  TempDir directory;
+  const std::string shown = directory.WriteText("shown.bin", LineText(FIVE_LINES));
+  ShowFirstArgument(shown);
+  const DialogSeen seen = AnswerDialog("Open", "", true, [] { RunCommandEvent(CMD_OPEN); });
+  ASSERT_TRUE(seen.seen);
+  EXPECT_EQ(seen.fileNameBox, "shown.bin");
+  EXPECT_EQ(viewerState.currentPath, "");
+  EXPECT_EQ(viewerState.loadedPath, shown);
+  EXPECT_EQ(WindowText(StatusBar), shown);
+  EXPECT_EQ(ListRows(OffsetList).size(), 28u);
+  // The next Open proposes nothing; New brings back the program's directory.
+  const DialogSeen again = AnswerDialog("Open", "", true, [] { RunCommandEvent(CMD_OPEN); });
+  ASSERT_TRUE(again.seen);
+  EXPECT_EQ(again.fileNameBox, "");
+  RunCommandEvent(CMD_NEW);
+  EXPECT_EQ(viewerState.currentPath, ProgramDirectory());
+}
+
+}  // namespace

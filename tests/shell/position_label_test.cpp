@@ -1,0 +1,173 @@
+// PositionLabel shows its whole text for every file below 2^40 bytes: a text too long for the
+// label's own place widens it to the left over the free band beside the toolbar, never over a
+// button; the text itself, the style, the font, the top edge and the height never change.
+#include <windows.h>
+#include <commctrl.h>
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "core/paging.h"
+#include "shell/position_label.h"
+#include "shell/selection_sync.h"
+#include "shell/shell_state.h"
+#include "tests/support/gui_support.h"
+#include "tests/shell/shell_environment.h"
+
+namespace {
+
+class PositionLabelTest : public testing::Test {
+ protected:
+  void SetUp() override { ResetShell(); }
+  void TearDown() override { ResetShell(); }
+};
+
+constexpr RECT kOwnPlace = {400, 13, 630, 27};
+
+std::string LabelText(std::int64_t page, std::int64_t lastPage, std::int64_t position) {
+  return "Page: " + std::to_string(page) + "/" + std::to_string(lastPage) +
+         "\tPosition: " + std::to_string(position);
+}
+constexpr std::int64_t kLargestLength = std::int64_t{1} << 40;
+
+// The longest text of each size class: for every count of digits of the page numbers, the last
+// page of the largest file whose last page has that many digits (files up to 2^40 bytes), and the
+// last position in that file.
+std::vector<std::string> LongestTexts() {
+  std::vector<std::string> texts;
+  std::int64_t limit = 10;
+  for (int digits = 1; digits <= 10; ++digits, limit *= 10) {
+    const std::int64_t lastPage = std::min(limit - 1, LastPageForLength(kLargestLength));
+    const std::int64_t length = std::min((lastPage + 1) * PAGE_SIZE - 1, kLargestLength);
+    texts.push_back(LabelText(lastPage, lastPage, length - 1));
+  }
+  return texts;
+}
+
+// Width and height of `text` as the label draws it: its own font, tabs expanded, broken into
+// words within `width` when that is given.
+SIZE DrawnSize(const std::string& text, int width) {
+  HDC dc = GetDC(PositionLabel);
+  HGDIOBJ previous =
+      SelectObject(dc, reinterpret_cast<HFONT>(SendMessageA(PositionLabel, WM_GETFONT, 0, 0)));
+  RECT bounds{0, 0, width, 0};
+  const UINT format = DT_CALCRECT | DT_EXPANDTABS | DT_NOPREFIX |
+                      (width > 0 ? DT_WORDBREAK : DT_SINGLELINE);
+  DrawTextA(dc, text.c_str(), -1, &bounds, format);
+  SelectObject(dc, previous);
+  ReleaseDC(PositionLabel, dc);
+  return SIZE{bounds.right - bounds.left, bounds.bottom - bounds.top};
+}
+
+// The right edge of the toolbar's rightmost button, in MainWindow's client area.
+LONG RightmostButtonEdge() {
+  LONG right = 0;
+  const auto count = static_cast<int>(SendMessageA(Toolbar, TB_BUTTONCOUNT, 0, 0));
+  for (int i = 0; i < count; ++i) {
+    RECT item{};
+    SendMessageA(Toolbar, TB_GETITEMRECT, static_cast<WPARAM>(i), reinterpret_cast<LPARAM>(&item));
+    MapWindowPoints(Toolbar, MainWindow, reinterpret_cast<POINT*>(&item), 2);
+    right = std::max(right, item.right);
+  }
+  return right;
+}
+
+// The rightmost column of the label's client area where something other than its background was
+// drawn, as the screen shows it; -1 when nothing is.
+int RightmostInk() {
+  UpdateWindow(MainWindow);
+  UpdateWindow(PositionLabel);
+  RECT client{};
+  GetClientRect(PositionLabel, &client);
+  HDC dc = GetDC(PositionLabel);
+  const COLORREF background = GetPixel(dc, client.right - 1, client.bottom - 1);
+  int rightmost = -1;
+  for (int x = 0; x < client.right; ++x) {
+    for (int y = 0; y < client.bottom; ++y) {
+      if (GetPixel(dc, x, y) != background) {
+        rightmost = x;
+        break;
+      }
+    }
+  }
+  ReleaseDC(PositionLabel, dc);
+  return rightmost;
+}
+
+TEST_F(PositionLabelTest, TheLongestTextOfEverySizeClassShowsWhole) {
+  const LONG style = GetWindowLongA(PositionLabel, GWL_STYLE);
+  const auto font = SendMessageA(PositionLabel, WM_GETFONT, 0, 0);
+  const LONG buttonsEnd = RightmostButtonEdge();
+  ASSERT_GT(buttonsEnd, 0);
+  for (const std::string& text : LongestTexts()) {
+    SCOPED_TRACE(text);
+    ShowPositionText(text);
+    EXPECT_EQ(WindowText(PositionLabel), text);
+    const RECT place = RectInParent(PositionLabel);
+    RECT client{};
+    GetClientRect(PositionLabel, &client);
+    const SIZE line = DrawnSize(text, 0);
+    EXPECT_LE(line.cx, client.right) << "drawn past the label's right edge";
+    // Laid out as the static control lays it out: still one line within its width.
+    EXPECT_EQ(DrawnSize(text, client.right).cy, line.cy) << "broken onto a second line";
+    EXPECT_EQ(place.top, kOwnPlace.top);
+    EXPECT_EQ(place.bottom, kOwnPlace.bottom);
+    EXPECT_EQ(place.right, kOwnPlace.right);
+    EXPECT_GE(place.left, buttonsEnd) << "over a toolbar button";
+    if (line.cx <= kOwnPlace.right - kOwnPlace.left) {
+      EXPECT_EQ(place.left, kOwnPlace.left) << "a text that fits moved the label";
+    }
+    EXPECT_EQ(GetWindowLongA(PositionLabel, GWL_STYLE), style);
+    EXPECT_EQ(SendMessageA(PositionLabel, WM_GETFONT, 0, 0), font);
+    // On the screen the last digit is drawn: ink stands past where the text before it ends.
+    EXPECT_GT(RightmostInk(), DrawnSize(text.substr(0, text.size() - 1), 0).cx);
+  }
+  // A short text again: the label is back in its own place.
+  ShowPositionText("Page: 0/0\tPosition: 0");
+  const RECT place = RectInParent(PositionLabel);
+  EXPECT_EQ(place.left, kOwnPlace.left);
+  EXPECT_EQ(place.right, kOwnPlace.right);
+}
+
+// The largest file's last page read through the sync itself, as Back and Forward show it.
+TEST_F(PositionLabelTest, TheSyncWidensTheLabelForTheLargestFile) {
+  viewerState.lastPage = LastPageForLength(kLargestLength);
+  viewerState.currentPage = viewerState.lastPage;
+  SyncSelection(OffsetList);
+  const std::string text =
+      LabelText(viewerState.lastPage, viewerState.lastPage, viewerState.lastPage * PAGE_SIZE);
+  EXPECT_EQ(WindowText(PositionLabel), text);
+  const RECT place = RectInParent(PositionLabel);
+  EXPECT_LT(place.left, kOwnPlace.left);
+  RECT client{};
+  GetClientRect(PositionLabel, &client);
+  EXPECT_LE(DrawnSize(text, 0).cx, client.right);
+}
+
+// Where the label may reach, for widths the page numbers cannot produce: never over the toolbar's
+// items, and back in its own place for a text that fits.
+TEST_F(PositionLabelTest, ThePlaceForAWidthStopsBesideTheToolbar) {
+  const LONG buttonsEnd = RightmostButtonEdge();
+  const struct {
+    int width;
+    LONG left;
+  } cases[] = {
+      {-1, 400}, {0, 400}, {230, 400}, {231, 399}, {300, 330},
+      {630 - buttonsEnd - 4, buttonsEnd + 4}, {1000, buttonsEnd + 4},
+  };
+  for (const auto& c : cases) {
+    const RECT place = PositionLabelPlaceFor(c.width, Toolbar);
+    EXPECT_EQ(place.left, c.left) << c.width;
+    EXPECT_EQ(place.top, 13) << c.width;
+    EXPECT_EQ(place.right, 630) << c.width;
+    EXPECT_EQ(place.bottom, 27) << c.width;
+  }
+  // Without a toolbar the label may reach as far as the client area's margin.
+  EXPECT_EQ(PositionLabelPlaceFor(1000, nullptr).left, 4);
+}
+
+}  // namespace

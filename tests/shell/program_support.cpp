@@ -1,0 +1,101 @@
+// The in-process tests' means.
+#include "tests/shell/program_support.h"
+
+#include <cstdio>
+
+#include "framework/event_queue.h"
+#include "framework/events.h"
+#include "shell/command_ids.h"
+#include "shell/main_loop.h"
+#include "shell/shell_state.h"
+#include "shell/startup.h"
+
+namespace {
+
+// A message no window acts on, posted so that the loop wakes for it.
+constexpr UINT IGNORED_MESSAGE = WM_APP + 7;
+
+}  // namespace
+
+bool ProgramStarted() {
+  static const bool started = StartUp("");
+  return started;
+}
+
+void ResetProgram() {
+  RunCommandEvent(CMD_NEW);
+  SetFocus(OffsetList);
+  RunIgnoredEvent();
+  viewerState.focusedPane = OffsetList;
+  SetWindowTextA(PositionLabel, "Page: 0/0\tPosition: 0");
+}
+
+void HandleEventsUntil(int code) {
+  for (;;) {
+    const int taken = WaitForEvent();
+    HandleEvent(taken);
+    if (taken == code) return;
+  }
+}
+
+void RunCommandEvent(int id) {
+  QueueEvent(EVENT_MENU, static_cast<std::uint16_t>(id));
+  HandleEventsUntil(EVENT_MENU);
+}
+
+void RunIgnoredEvent() {
+  PostMessageA(MainWindow, IGNORED_MESSAGE, 0, 0);
+  HandleEventsUntil(static_cast<int>(IGNORED_MESSAGE));
+}
+
+void FocusAndTrack(HWND control) {
+  SetFocus(control);
+  RunIgnoredEvent();
+}
+
+std::string PaneSelectionText(HWND pane) {
+  DWORD start = 0;
+  DWORD end = 0;
+  SendMessageA(pane, EM_GETSEL, reinterpret_cast<WPARAM>(&start), reinterpret_cast<LPARAM>(&end));
+  return std::to_string(start) + " " + std::to_string(end);
+}
+
+std::string ClipboardText() {
+  std::string text;
+  if (!OpenClipboard(nullptr)) return "(clipboard unavailable)";
+  if (HANDLE data = GetClipboardData(CF_TEXT)) {
+    if (const char* locked = static_cast<const char*>(GlobalLock(data))) {
+      text = locked;
+      GlobalUnlock(data);
+    }
+  }
+  CloseClipboard();
+  return text;
+}
+
+void SetClipboardText(const std::string& text) {
+  HGLOBAL block = GlobalAlloc(GMEM_MOVEABLE, text.size() + 1);
+  if (block == nullptr) return;
+  if (char* locked = static_cast<char*>(GlobalLock(block))) {
+    text.copy(locked, text.size());
+    locked[text.size()] = '\0';
+    GlobalUnlock(block);
+  }
+  if (!OpenClipboard(nullptr)) {
+    GlobalFree(block);
+    return;
+  }
+  EmptyClipboard();
+  if (SetClipboardData(CF_TEXT, block) == nullptr) GlobalFree(block);
+  CloseClipboard();
+}
+
+std::string LineText(std::size_t lines) {
+  std::string text;
+  for (std::size_t i = 0; i < lines; ++i) {
+    char line[17];
+    std::snprintf(line, sizeof(line), "%05uabcdefghijk", static_cast<unsigned>(i));
+    text += line;
+  }
+  return text;
+}

@@ -1,0 +1,41 @@
+#pragma once
+
+#include <windows.h>
+
+#include <string>
+#include <vector>
+
+// The helpers every GUI test shares: reading controls back, temporary directories, the dialog
+// answerer.
+#include "tests/support/dialog_answerer.h"
+#include "tests/support/gui_support.h"
+#include "tests/support/temp_dir.h"
+
+// The in-process tests' means: the program started once as orvane.exe starts it (without the
+// loop), events fed through the framework's queue into HandleEvent as MainLoop feeds them, real
+// files, real drops, the real clipboard.
+
+// Start-up with no argument, once for the whole binary; false when it failed.
+bool ProgramStarted();
+
+// Back to the state right after start-up: New, the focus on OffsetList (which is then
+// focusedPane), the label's first text.
+void ResetProgram();
+
+// Takes events as MainLoop does and handles each, until one with `code` has been handled.
+void HandleEventsUntil(int code);
+// A click on a toolbar button: EVENT_MENU with `id`, through the queue and HandleEvent.
+void RunCommandEvent(int id);
+// An event that no handler acts on; only the focus tracking runs for it.
+void RunIgnoredEvent();
+// Gives `control` the keyboard focus, then lets one ignored event note it.
+void FocusAndTrack(HWND control);
+
+std::string PaneSelectionText(HWND pane);  // "start end"
+
+std::string ClipboardText();
+void SetClipboardText(const std::string& text);
+
+// `length` bytes of readable text that tells its lines apart: line i reads "%05d" of i, then
+// "abcdefghijk".
+std::string LineText(std::size_t lines);

@@ -1,0 +1,140 @@
+// The dialog answerer: a thread timer that finds the dialog by its caption and answers it.
+#include "tests/support/dialog_answerer.h"
+
+#include "tests/support/gui_support.h"
+
+namespace {
+
+// The explorer-style dialog's file name box (a ComboBoxEx32) and its file type box.
+constexpr int FILE_NAME_BOX_ID = 0x47C;
+constexpr int FILE_TYPE_BOX_ID = 0x470;
+
+}  // namespace
+
+namespace {
+
+struct Answering {
+  std::string title;
+  std::string typed;
+  bool cancel = false;
+  UINT_PTR timer = 0;
+  DialogSeen seen;
+};
+Answering answering;
+
+struct Search {
+  const std::string* title;
+  HWND found;
+};
+
+BOOL CALLBACK FindDialog(HWND window, LPARAM data) {
+  auto* search = reinterpret_cast<Search*>(data);
+  char className[64] = {};
+  GetClassNameA(window, className, sizeof(className));
+  if (lstrcmpA(className, "#32770") == 0 && IsWindowVisible(window) &&
+      WindowText(window) == *search->title) {
+    search->found = window;
+    return FALSE;
+  }
+  return TRUE;
+}
+
+BOOL CALLBACK FindEdit(HWND window, LPARAM data) {
+  char className[64] = {};
+  GetClassNameA(window, className, sizeof(className));
+  if (lstrcmpiA(className, "Edit") != 0) return TRUE;
+  *reinterpret_cast<HWND*>(data) = window;
+  return FALSE;
+}
+
+BOOL CALLBACK FindFolderView(HWND window, LPARAM data) {
+  char className[64] = {};
+  GetClassNameA(window, className, sizeof(className));
+  if (lstrcmpA(className, "SHELLDLL_DefView") != 0) return TRUE;
+  *reinterpret_cast<HWND*>(data) = window;
+  return FALSE;
+}
+
+BOOL CALLBACK NoteOtherWindow(HWND window, LPARAM dialog) {
+  if (window != reinterpret_cast<HWND>(dialog) && IsWindowVisible(window)) {
+    answering.seen.otherWindows.push_back(ClassName(window));
+  }
+  return TRUE;
+}
+
+void NoteOtherWindows(HWND dialog) {
+  answering.seen.owner = GetWindow(dialog, GW_OWNER);
+  answering.seen.otherWindows.clear();
+  EnumThreadWindows(GetCurrentThreadId(), NoteOtherWindow, reinterpret_cast<LPARAM>(dialog));
+}
+
+void AnswerOpenDialog(HWND dialog) {
+  HWND nameBox = GetDlgItem(dialog, FILE_NAME_BOX_ID);
+  HWND edit = nullptr;
+  if (nameBox != nullptr) EnumChildWindows(nameBox, FindEdit, reinterpret_cast<LPARAM>(&edit));
+  // The dialog has settled once it shows the folder's files; until then a typed name can be
+  // overwritten.
+  HWND folderView = nullptr;
+  EnumChildWindows(dialog, FindFolderView, reinterpret_cast<LPARAM>(&folderView));
+  if (edit == nullptr || folderView == nullptr) return;
+  if (!answering.seen.seen) {
+    answering.seen.seen = true;
+    answering.seen.fileNameBox = WindowText(edit);
+    answering.seen.filter = WindowText(GetDlgItem(dialog, FILE_TYPE_BOX_ID));
+  }
+  if (answering.cancel) {
+    PostMessageA(dialog, WM_COMMAND, MAKEWPARAM(IDCANCEL, BN_CLICKED), 0);
+    return;
+  }
+  if (!answering.typed.empty()) SetWindowTextA(edit, answering.typed.c_str());
+  PostMessageA(GetDlgItem(dialog, IDOK), BM_CLICK, 0, 0);
+}
+
+void AnswerMessageBox(HWND box) {
+  answering.seen.seen = true;
+  for (HWND child = GetWindow(box, GW_CHILD); child != nullptr;
+       child = GetWindow(child, GW_HWNDNEXT)) {
+    const std::string kind = ClassName(child);
+    if (lstrcmpiA(kind.c_str(), "Button") == 0) {
+      ++answering.seen.buttons;
+      if (GetDlgCtrlID(child) == IDOK) answering.seen.okButton = true;
+      continue;
+    }
+    if (lstrcmpiA(kind.c_str(), "Static") != 0) continue;
+    if ((GetWindowLongA(child, GWL_STYLE) & SS_TYPEMASK) == SS_ICON) {
+      answering.seen.icon = reinterpret_cast<HICON>(SendMessageA(child, STM_GETICON, 0, 0));
+    } else if (answering.seen.text.empty()) {
+      answering.seen.text = WindowText(child);
+    }
+  }
+  PostMessageA(box, WM_COMMAND, MAKEWPARAM(IDOK, BN_CLICKED), 0);
+}
+
+// Runs from the dialog's own modal loop, which dispatches the thread's timer messages.
+void CALLBACK AnswerTimer(HWND, UINT, UINT_PTR, DWORD) {
+  Search search{&answering.title, nullptr};
+  EnumThreadWindows(GetCurrentThreadId(), FindDialog, reinterpret_cast<LPARAM>(&search));
+  if (search.found == nullptr) return;
+  if (!answering.seen.seen) NoteOtherWindows(search.found);
+  if (GetDlgItem(search.found, FILE_NAME_BOX_ID) != nullptr) {
+    AnswerOpenDialog(search.found);
+  } else if (!answering.seen.seen) {
+    AnswerMessageBox(search.found);
+  }
+}
+
+}  // namespace
+
+void StartAnswering(const std::string& title, const std::string& typed, bool cancel) {
+  answering.title = title;
+  answering.typed = typed;
+  answering.cancel = cancel;
+  answering.seen = DialogSeen{};
+  answering.timer = SetTimer(nullptr, 0, 100, AnswerTimer);
+}
+
+DialogSeen StopAnswering() {
+  KillTimer(nullptr, answering.timer);
+  answering.timer = 0;
+  return answering.seen;
+}
