@@ -70,4 +70,3 @@ bool IsPipeOrMailslotShare(const std::string& path) {
 bool NamesDeviceOrPipe(const std::string& path) {
   return IsDeviceNamespace(path) || IsDosDeviceName(path) || IsPipeOrMailslotShare(path);
 }
-

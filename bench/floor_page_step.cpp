@@ -10,8 +10,8 @@
 //
 // The documents come from RenderPage once before the loop, so the loop holds only Win32 work.
 
-#include <richedit.h>
 #include <windows.h>
+#include <richedit.h>
 
 #include <cstdio>
 #include <cstdlib>

@@ -51,9 +51,9 @@ void RenderCase(benchmark::State& state, const PageBuffer& buffer) {
     benchmark::DoNotOptimize(document.offsetLabels.data());
     benchmark::ClobberMemory();
   }
-  state.SetBytesProcessed(
-      static_cast<std::int64_t>(state.iterations()) *
-      static_cast<std::int64_t>(OutputBytes(RenderPage(buffer, SHOWN_PAGE, FILE_LENGTH, PANE_COLORS))));
+  state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations()) *
+                          static_cast<std::int64_t>(OutputBytes(
+                              RenderPage(buffer, SHOWN_PAGE, FILE_LENGTH, PANE_COLORS))));
 }
 
 void FloorCase(benchmark::State& state, const PageBuffer& buffer) {

@@ -13,5 +13,5 @@ struct PageDocument {
   std::string charRtf;
 };
 
-PageDocument RenderPage(const PageBuffer& buffer, std::int64_t currentPage,
-                        std::int64_t fileLength, const ColorRef (&paneColors)[2]);
+PageDocument RenderPage(const PageBuffer& buffer, std::int64_t currentPage, std::int64_t fileLength,
+                        const ColorRef (&paneColors)[2]);

@@ -71,10 +71,10 @@ std::optional<PageBuffer> ReadPage(const ViewerState& state) {
   // A page number whose offset does not fit 64 bits lies past the end of any file: nothing to read.
   const bool offsetFits = state.currentPage >= 0 &&
                           state.currentPage <= std::numeric_limits<std::int64_t>::max() / PAGE_SIZE;
-  buffer.delivered = offsetFits ? static_cast<std::int32_t>(ReadFileAt(
-                                      file, state.currentPage * PAGE_SIZE, buffer.bytes.data(),
-                                      PAGE_SIZE))
-                                : 0;
+  buffer.delivered = offsetFits
+                         ? static_cast<std::int32_t>(ReadFileAt(file, state.currentPage * PAGE_SIZE,
+                                                                buffer.bytes.data(), PAGE_SIZE))
+                         : 0;
   return buffer;
 }
 

@@ -3,8 +3,8 @@
 
 #include <new>
 
-#include "framework/framework_objects.h"
 #include "base/unique_handle.h"
+#include "framework/framework_objects.h"
 
 namespace {
 

@@ -70,9 +70,8 @@ bool AddSeparator(HWND toolbar) {
 int RightEdgeOfLastItem(HWND toolbar) {
   const LRESULT count = SendMessageA(toolbar, TB_BUTTONCOUNT, 0, 0);
   RECT item{};
-  if (count <= 0 ||
-      !SendMessageA(toolbar, TB_GETITEMRECT, static_cast<WPARAM>(count - 1),
-                    reinterpret_cast<LPARAM>(&item))) {
+  if (count <= 0 || !SendMessageA(toolbar, TB_GETITEMRECT, static_cast<WPARAM>(count - 1),
+                                  reinterpret_cast<LPARAM>(&item))) {
     return -1;
   }
   MapWindowPoints(toolbar, GetParent(toolbar), reinterpret_cast<POINT*>(&item), 2);

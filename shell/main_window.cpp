@@ -72,9 +72,9 @@ void CreateMainWindow() {
   HexPane = MakePane(82, 395);
   CharPane = MakePane(480, 155);
   constexpr RECT label = POSITION_LABEL_PLACE;
-  PositionLabel = MakeTextControl(MainWindow, label.left, label.top, label.right - label.left,
-                                  label.bottom - label.top, "Page: 0/0\tPosition: 0",
-                                  POSITION_LABEL_ID);
+  PositionLabel =
+      MakeTextControl(MainWindow, label.left, label.top, label.right - label.left,
+                      label.bottom - label.top, "Page: 0/0\tPosition: 0", POSITION_LABEL_ID);
   // A null font (no screen DC, or no font) leaves the list drawing in the system font.
   OffsetListFont = LoadFont("Fixedsys", 8);
   SetControlFont(OffsetList, OffsetListFont);

@@ -4,10 +4,10 @@
 #include <algorithm>
 #include <cstring>
 
+#include "base/unique_handle.h"
 #include "core/page_renderer.h"
 #include "core/paging.h"
 #include "framework/controls.h"
-#include "base/unique_handle.h"
 #include "framework/system_callback.h"
 #include "shell/shell_state.h"
 

@@ -36,8 +36,9 @@ void SyncSelection(HWND control) {
     const PaneSelection mirrored = CharToHexSelection(start, end, lineOfStart, lineOfEnd);
     SendMessageA(HexPane, EM_SETSEL, static_cast<WPARAM>(mirrored.start), mirrored.end);
   }
-  ShowPositionText(PositionText(viewerState.currentPage, viewerState.lastPage,
-                                BytePosition(fromHexPane, end, lineOfEnd, viewerState.currentPage)));
+  ShowPositionText(
+      PositionText(viewerState.currentPage, viewerState.lastPage,
+                   BytePosition(fromHexPane, end, lineOfEnd, viewerState.currentPage)));
 }
 
 namespace {

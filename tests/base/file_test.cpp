@@ -6,9 +6,9 @@
 #include <string>
 #include <vector>
 
-#include "core/paging.h"
 #include "base/device_names.h"
 #include "base/file.h"
+#include "core/paging.h"
 #include "tests/support/temp_dir.h"
 #include "tests/support/test_files.h"
 

@@ -1,4 +1,5 @@
-// UniqueHandle: one close per handle, whoever owns it last, with the interface's own close function.
+// UniqueHandle: one close per handle, whoever owns it last, with the interface's own close
+// function.
 #include "base/unique_handle.h"
 
 #include <gtest/gtest.h>

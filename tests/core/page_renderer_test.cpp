@@ -292,7 +292,8 @@ TEST(RenderPageTest, APageEndsWhereTheReadOrTheOpenedLengthEnds) {
     EXPECT_EQ(document.offsetLabels.size(), c.labels);
     const std::size_t delivered = static_cast<std::size_t>(std::min(c.delivered, 448));
     const std::size_t shown = std::min<std::size_t>(
-        delivered, static_cast<std::size_t>(std::max<std::int64_t>(0, c.fileLength - c.page * 448)));
+        delivered,
+        static_cast<std::size_t>(std::max<std::int64_t>(0, c.fileLength - c.page * 448)));
     // One line end fewer than lines: the last shown line is the end of what the file has.
     EXPECT_EQ(Occurrences(document.hexRtf, LINE_END), std::max(0, static_cast<int>(c.labels) - 1));
     EXPECT_EQ(Occurrences(document.charRtf, "\\'"), static_cast<int>(shown));

@@ -8,9 +8,9 @@
 #include <string>
 #include <vector>
 
+#include "base/file.h"
 #include "core/page_renderer.h"
 #include "core/selection_mapping.h"
-#include "base/file.h"
 #include "tests/support/temp_dir.h"
 #include "tests/support/test_files.h"
 
@@ -323,8 +323,8 @@ TEST(DocumentOnDiskTest, CutShortAfterOpeningAPageShowsOnlyTheBytesLeft) {
   const std::optional<PageBuffer> second = ReadPage(state);
   ASSERT_TRUE(second.has_value());
   EXPECT_EQ(second->delivered, 0);
-  EXPECT_TRUE(RenderPage(*second, state.currentPage, state.fileLength, PANE_COLORS)
-                  .offsetLabels.empty());
+  EXPECT_TRUE(
+      RenderPage(*second, state.currentPage, state.fileLength, PANE_COLORS).offsetLabels.empty());
   EXPECT_EQ(state.lastPage, 2);
 }
 

@@ -8,9 +8,9 @@
 
 #include "framework/dialogs.h"
 #include "shell/shell_state.h"
+#include "tests/shell/shell_environment.h"
 #include "tests/support/dialog_answerer.h"
 #include "tests/support/temp_dir.h"
-#include "tests/shell/shell_environment.h"
 
 namespace {
 
@@ -30,9 +30,8 @@ TEST_F(DialogsTest, OpenDialogProposesTheNameInTheDirectoryAndAcceptsANameThatDo
   const TempDir directory;
   const std::string proposed = directory.File("proposed-name.bin");
   std::string chosen;
-  const DialogSeen seen = AnswerDialog("Open", "", false, [&] {
-    chosen = ShowOpenDialog("Open", proposed, "Any File|*.*");
-  });
+  const DialogSeen seen = AnswerDialog(
+      "Open", "", false, [&] { chosen = ShowOpenDialog("Open", proposed, "Any File|*.*"); });
   ASSERT_TRUE(seen.seen);
   EXPECT_EQ(seen.fileNameBox, "proposed-name.bin");
   EXPECT_EQ(seen.owner, MainWindow);
@@ -42,9 +41,8 @@ TEST_F(DialogsTest, OpenDialogProposesTheNameInTheDirectoryAndAcceptsANameThatDo
 
 TEST_F(DialogsTest, OpenDialogCancelledGivesAnEmptyPath) {
   std::string chosen = "not yet";
-  const DialogSeen seen = AnswerDialog("Open", "", true, [&] {
-    chosen = ShowOpenDialog("Open", TempDirectory(), "Any File|*.*");
-  });
+  const DialogSeen seen = AnswerDialog(
+      "Open", "", true, [&] { chosen = ShowOpenDialog("Open", TempDirectory(), "Any File|*.*"); });
   EXPECT_TRUE(seen.seen);
   EXPECT_EQ(chosen, "");
 }

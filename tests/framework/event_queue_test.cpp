@@ -12,9 +12,9 @@
 #include "framework/events.h"
 #include "shell/command_ids.h"
 #include "shell/shell_state.h"
+#include "tests/shell/shell_environment.h"
 #include "tests/support/drop_files.h"
 #include "tests/support/gui_support.h"
-#include "tests/shell/shell_environment.h"
 
 namespace {
 

@@ -2,20 +2,20 @@
 // through the framework's queue and the program's event handler. For each: what the columns, the
 // status bar and PositionLabel show; that nothing hangs (the binary runs under a timeout) or
 // crashes; and that the file's bytes and times are the same afterwards.
+#include <windows.h>
 #include <gtest/gtest.h>
 #include <richedit.h>
-#include <windows.h>
 
 #include <cstdio>
 #include <optional>
 
 #include "shell/command_ids.h"
 #include "shell/shell_state.h"
-#include "tests/support/gui_support.h"
-#include "tests/shell/shell_environment.h"
-#include "tests/reliability/reliability_fixture.h"
 #include "tests/reliability/hostile_files.h"
+#include "tests/reliability/reliability_fixture.h"
 #include "tests/reliability/viewer_driver.h"
+#include "tests/shell/shell_environment.h"
+#include "tests/support/gui_support.h"
 
 namespace {
 
@@ -59,8 +59,7 @@ Hostile Named(std::string path, bool mustStayAbsent = false) {
   return file;
 }
 
-Hostile FileOf(TempDir& dir, const std::string& name, FileContent content,
-               std::int64_t lastPage) {
+Hostile FileOf(TempDir& dir, const std::string& name, FileContent content, std::int64_t lastPage) {
   Hostile file;
   file.path = WriteContent(dir, name, content);
   file.content = std::move(content);
@@ -87,8 +86,7 @@ void HoldOpen(Hostile& file, DWORD access, DWORD share) {
 
 const HostileCase CASES[] = {
     {"missing file", Outcome::NOT_A_FILE,
-     [](TempDir& dir) { return Named(dir.Path() + "\\missing.bin", true); }, nullptr,
-     nullptr},
+     [](TempDir& dir) { return Named(dir.Path() + "\\missing.bin", true); }, nullptr, nullptr},
     {"directory", Outcome::NOT_A_FILE,
      [](TempDir& dir) {
        Hostile file;
@@ -96,18 +94,15 @@ const HostileCase CASES[] = {
        return file;
      },
      nullptr, nullptr},
-    {"drive root", Outcome::NOT_A_FILE, [](TempDir&) { return Named("C:\\"); }, nullptr,
-     nullptr},
+    {"drive root", Outcome::NOT_A_FILE, [](TempDir&) { return Named("C:\\"); }, nullptr, nullptr},
     {"empty file", Outcome::SHOWN,
-     [](TempDir& dir) { return FileOf(dir, "empty.bin", FileContent::Of({}), 0); },
-     nullptr, nullptr},
+     [](TempDir& dir) { return FileOf(dir, "empty.bin", FileContent::Of({}), 0); }, nullptr,
+     nullptr},
     {"one byte", Outcome::SHOWN,
-     [](TempDir& dir) { return FileOf(dir, "one.bin", FileContent::Of({0x41}), 0); },
-     nullptr, nullptr},
+     [](TempDir& dir) { return FileOf(dir, "one.bin", FileContent::Of({0x41}), 0); }, nullptr,
+     nullptr},
     {"locked for writing by another handle", Outcome::CANNOT_BE_READ,
-     [](TempDir& dir) {
-       return FileOf(dir, "written.bin", FileContent::Of(PatternBytes(900)), 2);
-     },
+     [](TempDir& dir) { return FileOf(dir, "written.bin", FileContent::Of(PatternBytes(900)), 2); },
      [](Hostile& file) { HoldOpen(file, GENERIC_WRITE, FILE_SHARE_READ | FILE_SHARE_WRITE); },
      nullptr},
     {"opened without read sharing by another handle", Outcome::CANNOT_BE_READ,
@@ -136,9 +131,7 @@ const HostileCase CASES[] = {
        file.content = FileContent::Of(PatternBytes(100));
      }},
     {"grown while shown", Outcome::SHOWN,
-     [](TempDir& dir) {
-       return FileOf(dir, "grown.bin", FileContent::Of(PatternBytes(2000)), 4);
-     },
+     [](TempDir& dir) { return FileOf(dir, "grown.bin", FileContent::Of(PatternBytes(2000)), 4); },
      nullptr,
      [](Hostile& file) {
        const std::int64_t openedLength = file.content.length;
@@ -149,25 +142,20 @@ const HostileCase CASES[] = {
        file.content.bytes.resize(static_cast<std::size_t>(openedLength));
      }},
     {"sparse, 2^31 - 1 bytes", Outcome::SHOWN,
-     [](TempDir& dir) {
-       return FileOf(dir, "sparse-2g-1.bin", Sparse(TWO_GIB - 1), 4793490);
-     },
+     [](TempDir& dir) { return FileOf(dir, "sparse-2g-1.bin", Sparse(TWO_GIB - 1), 4793490); },
      nullptr, nullptr},
     {"sparse, 2^31 bytes", Outcome::SHOWN,
-     [](TempDir& dir) { return FileOf(dir, "sparse-2g.bin", Sparse(TWO_GIB), 4793490); },
-     nullptr, nullptr},
+     [](TempDir& dir) { return FileOf(dir, "sparse-2g.bin", Sparse(TWO_GIB), 4793490); }, nullptr,
+     nullptr},
     {"sparse, 2^32 + 5 bytes", Outcome::SHOWN,
-     [](TempDir& dir) {
-       return FileOf(dir, "sparse-4g+5.bin", Sparse(2 * TWO_GIB + 5), 9586980);
-     },
+     [](TempDir& dir) { return FileOf(dir, "sparse-4g+5.bin", Sparse(2 * TWO_GIB + 5), 9586980); },
      nullptr, nullptr},
     {"sparse, 2^40 bytes", Outcome::SHOWN,
      [](TempDir& dir) {
        return FileOf(dir, "sparse-1t.bin", Sparse(std::int64_t{1} << 40), 2454267026);
      },
      nullptr, nullptr},
-    {"named pipe", Outcome::NOT_A_FILE,
-     [](TempDir&) { return Named("\\\\.\\pipe\\orvane-test"); },
+    {"named pipe", Outcome::NOT_A_FILE, [](TempDir&) { return Named("\\\\.\\pipe\\orvane-test"); },
      [](Hostile& file) {
        // A server end waiting for a client: a viewer that opened it would connect, and a read
        // would wait for data that never comes.
@@ -198,8 +186,7 @@ const HostileCase CASES[] = {
     {"CON", Outcome::NOT_A_FILE, [](TempDir&) { return Named("CON"); }, nullptr, nullptr},
     // A serial port or the console's input would wait for a line that never comes.
     {"COM1", Outcome::NOT_A_FILE, [](TempDir&) { return Named("COM1"); }, nullptr, nullptr},
-    {"CONIN$", Outcome::NOT_A_FILE, [](TempDir&) { return Named("CONIN$"); }, nullptr,
-     nullptr},
+    {"CONIN$", Outcome::NOT_A_FILE, [](TempDir&) { return Named("CONIN$"); }, nullptr, nullptr},
     {"AUX with a trailing dot and space", Outcome::NOT_A_FILE,
      [](TempDir&) { return Named("aux. "); }, nullptr, nullptr},
     {"NUL in the device namespace", Outcome::NOT_A_FILE,

@@ -1,17 +1,17 @@
 // Files whose bytes are RTF control text: the panes show exactly those bytes, never what the text
 // would mean to the rich text control (no object, no field, no picture, no extra paragraph).
+#include <windows.h>
 #include <gtest/gtest.h>
 #include <richedit.h>
-#include <windows.h>
 
 #include <string>
 
 #include "shell/command_ids.h"
 #include "shell/shell_state.h"
-#include "tests/shell/shell_environment.h"
-#include "tests/reliability/reliability_fixture.h"
 #include "tests/reliability/hostile_files.h"
+#include "tests/reliability/reliability_fixture.h"
 #include "tests/reliability/viewer_driver.h"
+#include "tests/shell/shell_environment.h"
 
 namespace {
 
@@ -56,7 +56,8 @@ TEST_F(InjectionTest, RtfControlTextShowsAsItsOwnBytesInBothPanes) {
     SCOPED_TRACE(payload.what);
     NoteActivity(payload.what);
     const FileContent content = FileContent::Of(Bytes(payload.text));
-    const std::string path = WriteContent(dir_, "payload-" + std::to_string(index++) + ".rtf", content);
+    const std::string path =
+        WriteContent(dir_, "payload-" + std::to_string(index++) + ".rtf", content);
     PostDrop({path});
     RunPendingEvents();
     ASSERT_EQ(viewerState.loadedPath, path);

@@ -5,9 +5,9 @@
 // ORVANE_SESSION_SEED and ORVANE_SESSION_EVENTS change the seed (a number, or "random") and the
 // number of events; the test command runs the fixed default. ORVANE_SESSION_TRACE writes each
 // event to stderr.
+#include <windows.h>
 #include <gtest/gtest.h>
 #include <richedit.h>
-#include <windows.h>
 
 #include <algorithm>
 #include <cstdarg>
@@ -18,12 +18,12 @@
 
 #include "shell/command_ids.h"
 #include "shell/shell_state.h"
-#include "tests/support/gui_support.h"
-#include "tests/shell/shell_environment.h"
-#include "tests/reliability/reliability_fixture.h"
 #include "tests/reliability/hostile_files.h"
 #include "tests/reliability/object_counts.h"
+#include "tests/reliability/reliability_fixture.h"
 #include "tests/reliability/viewer_driver.h"
+#include "tests/shell/shell_environment.h"
+#include "tests/support/gui_support.h"
 
 namespace {
 

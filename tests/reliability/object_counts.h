@@ -22,6 +22,7 @@ ObjectCounts CountObjects();
 std::string DescribeCounts(const ObjectCounts& counts);
 
 // The direct counts behind the stand-ins, also used by the benchmarks: the calling thread's
-// windows, top-level and child; the live entries of the GDI handle table, -1 when it cannot be read.
+// windows, top-level and child; the live entries of the GDI handle table, -1 when it cannot be
+// read.
 int ThreadWindowCount();
 int GdiHandleTableEntries();

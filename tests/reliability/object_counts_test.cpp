@@ -2,8 +2,8 @@
 // back when they go.
 #include "tests/reliability/object_counts.h"
 
-#include <gtest/gtest.h>
 #include <windows.h>
+#include <gtest/gtest.h>
 
 #include <vector>
 
@@ -33,8 +33,7 @@ TEST(ObjectCountsTest, EachCountMovesWithHeldObjectsAndComesBack) {
 
   EXPECT_GE(held.user, before.user + HELD)
       << DescribeCounts(before) << " / " << DescribeCounts(held);
-  EXPECT_GE(held.gdi, before.gdi + HELD)
-      << DescribeCounts(before) << " / " << DescribeCounts(held);
+  EXPECT_GE(held.gdi, before.gdi + HELD) << DescribeCounts(before) << " / " << DescribeCounts(held);
   EXPECT_GE(held.kernel, before.kernel + HELD)
       << DescribeCounts(before) << " / " << DescribeCounts(held);
   EXPECT_LE(after.user, before.user) << DescribeCounts(after);

@@ -10,8 +10,8 @@
 
 #include "framework/tab_keys.h"
 #include "shell/shell_state.h"
-#include "tests/support/gui_support.h"
 #include "tests/shell/shell_environment.h"
+#include "tests/support/gui_support.h"
 
 namespace {
 
@@ -50,9 +50,7 @@ class CallbackBoundaryTest : public testing::Test {
 
 // Shift+Tab as the accelerator delivers it to MainWindow: the framework's window procedure walks
 // the tab stops, which takes memory.
-void SendShiftTab() {
-  SendMessageA(MainWindow, WM_COMMAND, MAKEWPARAM(TAB_KEY_PREVIOUS, 1), 0);
-}
+void SendShiftTab() { SendMessageA(MainWindow, WM_COMMAND, MAKEWPARAM(TAB_KEY_PREVIOUS, 1), 0); }
 
 TEST_F(CallbackBoundaryTest, AThrowingHandlerInTheWindowProcedureDropsItsMessageOnly) {
   SetFocus(HexPane);

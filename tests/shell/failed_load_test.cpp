@@ -22,7 +22,7 @@ struct Route {
   void (*name_the_file)(const std::string& path);
 };
 
-const Route kRoutes[] = {
+const Route ROUTES[] = {
     {"start-up", [](const std::string& path) { ShowFirstArgument(path); }},
     {"Open",
      [](const std::string& path) {
@@ -62,7 +62,7 @@ TEST_F(FailedLoadTest, AFileHeldForWritingElsewhereChangesNothingOnScreen) {
                   OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr)));
   ASSERT_TRUE(writer.IsValid());
 
-  for (const Route& route : kRoutes) {
+  for (const Route& route : ROUTES) {
     SCOPED_TRACE(route.name);
     ResetProgram();
     ASSERT_TRUE(ShowFileIfExists(shown));

@@ -14,8 +14,8 @@
 #include "shell/main_window.h"
 #include "shell/selection_sync.h"
 #include "shell/shell_state.h"
-#include "tests/support/gui_support.h"
 #include "tests/shell/shell_environment.h"
+#include "tests/support/gui_support.h"
 
 namespace {
 

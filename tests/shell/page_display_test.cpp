@@ -11,10 +11,10 @@
 #include "core/paging.h"
 #include "shell/page_display.h"
 #include "shell/shell_state.h"
+#include "tests/shell/shell_environment.h"
 #include "tests/support/expected_page.h"
 #include "tests/support/gui_support.h"
 #include "tests/support/temp_dir.h"
-#include "tests/shell/shell_environment.h"
 
 namespace {
 

@@ -15,8 +15,8 @@
 #include "shell/position_label.h"
 #include "shell/selection_sync.h"
 #include "shell/shell_state.h"
-#include "tests/support/gui_support.h"
 #include "tests/shell/shell_environment.h"
+#include "tests/support/gui_support.h"
 
 namespace {
 
@@ -26,13 +26,13 @@ class PositionLabelTest : public testing::Test {
   void TearDown() override { ResetShell(); }
 };
 
-constexpr RECT kOwnPlace = {400, 13, 630, 27};
+constexpr RECT OWN_PLACE = {400, 13, 630, 27};
 
 std::string LabelText(std::int64_t page, std::int64_t lastPage, std::int64_t position) {
   return "Page: " + std::to_string(page) + "/" + std::to_string(lastPage) +
          "\tPosition: " + std::to_string(position);
 }
-constexpr std::int64_t kLargestLength = std::int64_t{1} << 40;
+constexpr std::int64_t LARGEST_LENGTH = std::int64_t{1} << 40;
 
 // The longest text of each size class: for every count of digits of the page numbers, the last
 // page of the largest file whose last page has that many digits (files up to 2^40 bytes), and the
@@ -41,8 +41,8 @@ std::vector<std::string> LongestTexts() {
   std::vector<std::string> texts;
   std::int64_t limit = 10;
   for (int digits = 1; digits <= 10; ++digits, limit *= 10) {
-    const std::int64_t lastPage = std::min(limit - 1, LastPageForLength(kLargestLength));
-    const std::int64_t length = std::min((lastPage + 1) * PAGE_SIZE - 1, kLargestLength);
+    const std::int64_t lastPage = std::min(limit - 1, LastPageForLength(LARGEST_LENGTH));
+    const std::int64_t length = std::min((lastPage + 1) * PAGE_SIZE - 1, LARGEST_LENGTH);
     texts.push_back(LabelText(lastPage, lastPage, length - 1));
   }
   return texts;
@@ -55,8 +55,8 @@ SIZE DrawnSize(const std::string& text, int width) {
   HGDIOBJ previous =
       SelectObject(dc, reinterpret_cast<HFONT>(SendMessageA(PositionLabel, WM_GETFONT, 0, 0)));
   RECT bounds{0, 0, width, 0};
-  const UINT format = DT_CALCRECT | DT_EXPANDTABS | DT_NOPREFIX |
-                      (width > 0 ? DT_WORDBREAK : DT_SINGLELINE);
+  const UINT format =
+      DT_CALCRECT | DT_EXPANDTABS | DT_NOPREFIX | (width > 0 ? DT_WORDBREAK : DT_SINGLELINE);
   DrawTextA(dc, text.c_str(), -1, &bounds, format);
   SelectObject(dc, previous);
   ReleaseDC(PositionLabel, dc);
@@ -114,12 +114,12 @@ TEST_F(PositionLabelTest, TheLongestTextOfEverySizeClassShowsWhole) {
     EXPECT_LE(line.cx, client.right) << "drawn past the label's right edge";
     // Laid out as the static control lays it out: still one line within its width.
     EXPECT_EQ(DrawnSize(text, client.right).cy, line.cy) << "broken onto a second line";
-    EXPECT_EQ(place.top, kOwnPlace.top);
-    EXPECT_EQ(place.bottom, kOwnPlace.bottom);
-    EXPECT_EQ(place.right, kOwnPlace.right);
+    EXPECT_EQ(place.top, OWN_PLACE.top);
+    EXPECT_EQ(place.bottom, OWN_PLACE.bottom);
+    EXPECT_EQ(place.right, OWN_PLACE.right);
     EXPECT_GE(place.left, buttonsEnd) << "over a toolbar button";
-    if (line.cx <= kOwnPlace.right - kOwnPlace.left) {
-      EXPECT_EQ(place.left, kOwnPlace.left) << "a text that fits moved the label";
+    if (line.cx <= OWN_PLACE.right - OWN_PLACE.left) {
+      EXPECT_EQ(place.left, OWN_PLACE.left) << "a text that fits moved the label";
     }
     EXPECT_EQ(GetWindowLongA(PositionLabel, GWL_STYLE), style);
     EXPECT_EQ(SendMessageA(PositionLabel, WM_GETFONT, 0, 0), font);
@@ -129,20 +129,20 @@ TEST_F(PositionLabelTest, TheLongestTextOfEverySizeClassShowsWhole) {
   // A short text again: the label is back in its own place.
   ShowPositionText("Page: 0/0\tPosition: 0");
   const RECT place = RectInParent(PositionLabel);
-  EXPECT_EQ(place.left, kOwnPlace.left);
-  EXPECT_EQ(place.right, kOwnPlace.right);
+  EXPECT_EQ(place.left, OWN_PLACE.left);
+  EXPECT_EQ(place.right, OWN_PLACE.right);
 }
 
 // The largest file's last page read through the sync itself, as Back and Forward show it.
 TEST_F(PositionLabelTest, TheSyncWidensTheLabelForTheLargestFile) {
-  viewerState.lastPage = LastPageForLength(kLargestLength);
+  viewerState.lastPage = LastPageForLength(LARGEST_LENGTH);
   viewerState.currentPage = viewerState.lastPage;
   SyncSelection(OffsetList);
   const std::string text =
       LabelText(viewerState.lastPage, viewerState.lastPage, viewerState.lastPage * PAGE_SIZE);
   EXPECT_EQ(WindowText(PositionLabel), text);
   const RECT place = RectInParent(PositionLabel);
-  EXPECT_LT(place.left, kOwnPlace.left);
+  EXPECT_LT(place.left, OWN_PLACE.left);
   RECT client{};
   GetClientRect(PositionLabel, &client);
   EXPECT_LE(DrawnSize(text, 0).cx, client.right);
@@ -156,8 +156,13 @@ TEST_F(PositionLabelTest, ThePlaceForAWidthStopsBesideTheToolbar) {
     int width;
     LONG left;
   } cases[] = {
-      {-1, 400}, {0, 400}, {230, 400}, {231, 399}, {300, 330},
-      {630 - buttonsEnd - 4, buttonsEnd + 4}, {1000, buttonsEnd + 4},
+      {-1, 400},
+      {0, 400},
+      {230, 400},
+      {231, 399},
+      {300, 330},
+      {630 - buttonsEnd - 4, buttonsEnd + 4},
+      {1000, buttonsEnd + 4},
   };
   for (const auto& c : cases) {
     const RECT place = PositionLabelPlaceFor(c.width, Toolbar);

@@ -9,9 +9,9 @@
 #include "shell/page_display.h"
 #include "shell/selection_sync.h"
 #include "shell/shell_state.h"
+#include "tests/shell/shell_environment.h"
 #include "tests/support/gui_support.h"
 #include "tests/support/temp_dir.h"
-#include "tests/shell/shell_environment.h"
 
 namespace {
 

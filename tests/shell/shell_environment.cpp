@@ -3,8 +3,8 @@
 #include "tests/shell/shell_environment.h"
 
 #include <commctrl.h>
-#include <richedit.h>
 #include <gtest/gtest.h>
+#include <richedit.h>
 
 #include <vector>
 

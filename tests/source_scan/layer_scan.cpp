@@ -77,7 +77,8 @@ void ScanLayerIncludes(std::string_view text, const std::string& layer, const st
       allowedHere = mayUseWin32 || !IsWin32Header(name);
     } else {
       const std::string used = IncludedLayer(name);
-      allowedHere = used.empty() || std::find(allowed.begin(), allowed.end(), used) != allowed.end();
+      allowedHere =
+          used.empty() || std::find(allowed.begin(), allowed.end(), used) != allowed.end();
     }
     if (!allowedHere) violations.push_back({file, number, name});
   }

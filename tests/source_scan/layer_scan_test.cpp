@@ -27,8 +27,10 @@ TEST(LayerScanTest, PassesWhatEachLayerMayInclude) {
       {"base/command_line_win32.cpp", "base", "  #  include <windows.h>\n"},
       {"base/file_posix.cpp", "base", "#include <fcntl.h>\n#include <unistd.h>\n"},
       {"core/paging.cpp", "core", "#include \"base/file.h\"\n#include \"core/paging.h\"\n"},
-      {"core/page_renderer.cpp", "core", "// #include <windows.h> in a comment\n#include <cstring>\n"},
-      {"framework/font.cpp", "framework", "#include <windows.h>\n#include \"base/unique_handle.h\"\n"},
+      {"core/page_renderer.cpp", "core",
+       "// #include <windows.h> in a comment\n#include <cstring>\n"},
+      {"framework/font.cpp", "framework",
+       "#include <windows.h>\n#include \"base/unique_handle.h\"\n"},
       {"shell/drop.cpp", "shell",
        "#include <windows.h>\n#include <shellapi.h>\n#include \"core/paging.h\"\n"
        "#include \"framework/events.h\"\n#include \"base/unique_handle.h\"\n"},

@@ -89,8 +89,8 @@ std::vector<Token> Tokenize(std::string_view text) {
         tokens.push_back({Kind::STRING, std::string(text.substr(i, stop - i)), line});
         line += CountLines(text, i, stop);
         i = stop;
-      } else if (quoteFollows && std::find(std::begin(PREFIXES), std::end(PREFIXES), word) !=
-                                     std::end(PREFIXES)) {
+      } else if (quoteFollows &&
+                 std::find(std::begin(PREFIXES), std::end(PREFIXES), word) != std::end(PREFIXES)) {
         const std::size_t stop = SkipQuoted(text, end);
         tokens.push_back({text[end] == '"' ? Kind::STRING : Kind::CHARACTER,
                           std::string(text.substr(i, stop - i)), line});

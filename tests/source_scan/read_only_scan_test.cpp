@@ -123,7 +123,8 @@ TEST(ReadOnlyScanTest, NamesTheLineOfTheViolationPastCommentsAndLiterals) {
 }
 
 TEST(ReadOnlyScanTest, ProductSourcesOpenFilesForReadingOnly) {
-  const ScanResult result = ScanSourceTree(ORVANE_SOURCE_ROOT, {"base", "core", "framework", "shell"});
+  const ScanResult result =
+      ScanSourceTree(ORVANE_SOURCE_ROOT, {"base", "core", "framework", "shell"});
   EXPECT_TRUE(result.violations.empty()) << Describe(result);
   // A scan that read nothing, or lost its way in the text, would pass the line above: it must
   // have seen the files and the two opens the file layer is built on.
