@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <cctype>
+#include <cstdint>
 #include <string>
 
 #include "framework/font.h"
@@ -157,6 +158,32 @@ TEST(MainWindowTest, CaptionIsTheVersionFiftyFiveSpacesAndACreditOnOneLine) {
   const std::string credit = caption.substr(version.size() + 55);
   EXPECT_NE(credit.front(), ' ');
   EXPECT_EQ(credit.find_first_of("\r\n"), std::string::npos);
+}
+
+// The faces the window is drawn with are the ones a Windows user sees: the GUI font is Tahoma
+// (Wine's own, which the test prefix must be given), and the panes' "Fixedsys" is a fixed-pitch
+// face whose 16 characters of a line fit CharPane.
+TEST(MainWindowTest, TheWindowIsDrawnInTahomaAndAFixedPitchFixedsys) {
+  HDC dc = GetDC(MainWindow);
+  HGDIOBJ previous = SelectObject(dc, GetStockObject(DEFAULT_GUI_FONT));
+  OUTLINETEXTMETRICA metrics[4]{};
+  ASSERT_NE(GetOutlineTextMetricsA(dc, sizeof(metrics), metrics), 0u);
+  const char* family = reinterpret_cast<const char*>(metrics) +
+                       reinterpret_cast<std::uintptr_t>(metrics[0].otmpFamilyName);
+  EXPECT_STREQ(family, "Tahoma");
+
+  HFONT fixedsys = CreateFontA(-MulDiv(10, GetDeviceCaps(dc, LOGPIXELSY), 72), 0, 0, 0, FW_NORMAL,
+                               FALSE, FALSE, FALSE, DEFAULT_CHARSET, OUT_DEFAULT_PRECIS,
+                               CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY, 0, "Fixedsys");
+  SelectObject(dc, fixedsys);
+  SIZE narrow{};
+  SIZE wide{};
+  GetTextExtentPoint32A(dc, "iiiiiiiiiiiiiiii", 16, &narrow);
+  GetTextExtentPoint32A(dc, "WWWWWWWWWWWWWWWW", 16, &wide);
+  EXPECT_EQ(narrow.cx, wide.cx) << "Fixedsys is not fixed-pitch";
+  SelectObject(dc, previous);
+  DeleteObject(fixedsys);
+  ReleaseDC(MainWindow, dc);
 }
 
 TEST(MainWindowTest, FontsOfTheListTheLabelAndCharPane) {
