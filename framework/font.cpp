@@ -1,8 +1,6 @@
 // Loading a font sized for the screen.
 #include "framework/font.h"
 
-#include <new>
-
 #include "base/unique_handle.h"
 #include "framework/framework_objects.h"
 
@@ -23,11 +21,6 @@ HFONT LoadFont(const char* face, int points) {
   HFONT font = CreateFontA(height, 0, 0, 0, FW_NORMAL, FALSE, FALSE, FALSE, DEFAULT_CHARSET,
                            OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY, 0, face);
   if (font == nullptr) return nullptr;
-  try {
-    HeldObjects().fonts.push_back(font);
-  } catch (const std::bad_alloc&) {
-    DeleteObject(font);
-    return nullptr;
-  }
+  if (!HoldOrRelease(HeldObjects().fonts, font, [font] { DeleteObject(font); })) return nullptr;
   return font;
 }

@@ -2,6 +2,7 @@
 
 #include <windows.h>
 
+#include <new>
 #include <string>
 #include <vector>
 
@@ -26,6 +27,20 @@ struct FrameworkObjects {
 };
 
 FrameworkObjects& HeldObjects();
+
+// Puts `object`, just made, on the framework's list `held`, so that ReleaseFramework frees it.
+// When even that fails (memory ran out), `release` frees it at once and false is returned: what
+// the framework hands out is always on its lists.
+template <typename Object, typename Release>
+bool HoldOrRelease(std::vector<Object>& held, const Object& object, Release release) {
+  try {
+    held.push_back(object);
+    return true;
+  } catch (const std::bad_alloc&) {
+    release();
+    return false;
+  }
+}
 
 // The framework's record of a window it opened, or null.
 FrameworkWindow* FindFrameworkWindow(HWND window);

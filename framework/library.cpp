@@ -2,17 +2,12 @@
 #include "framework/library.h"
 
 #include <algorithm>
-#include <new>
-
 #include "framework/framework_objects.h"
 
 HMODULE OpenLibrary(const char* name) {
   HMODULE library = LoadLibraryA(name);
   if (library == nullptr) return nullptr;
-  try {
-    HeldObjects().libraries.push_back(library);
-  } catch (const std::bad_alloc&) {
-    FreeLibrary(library);
+  if (!HoldOrRelease(HeldObjects().libraries, library, [library] { FreeLibrary(library); })) {
     return nullptr;
   }
   return library;

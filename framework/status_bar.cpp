@@ -1,17 +1,13 @@
 // Making the status bar.
 #include "framework/status_bar.h"
 
-#include <new>
-
 #include "framework/framework_objects.h"
 
 HWND MakeStatusBar(HWND parent, int minimumHeight) {
   HWND statusBar = CreateStatusWindowA(WS_CHILD | WS_VISIBLE, "", parent, 0);
   if (statusBar == nullptr) return nullptr;
-  try {
-    HeldObjects().statusBars.push_back(statusBar);
-  } catch (const std::bad_alloc&) {
-    DestroyWindow(statusBar);
+  if (!HoldOrRelease(HeldObjects().statusBars, statusBar,
+                     [statusBar] { DestroyWindow(statusBar); })) {
     return nullptr;
   }
   SendMessageA(statusBar, SB_SETMINHEIGHT, static_cast<WPARAM>(minimumHeight), 0);

@@ -1,8 +1,6 @@
 // The toolbar, its buttons and their tooltips.
 #include "framework/toolbar.h"
 
-#include <new>
-
 #include "framework/framework_objects.h"
 
 namespace {
@@ -21,10 +19,7 @@ HWND MakeToolbar(HWND parent) {
   HWND toolbar = CreateToolbarEx(parent, style, TOOLBAR_ID, 0, nullptr, 0, nullptr, 0, 0, 0, 0, 0,
                                  sizeof(TBBUTTON));
   if (toolbar == nullptr) return nullptr;
-  try {
-    HeldObjects().toolbars.push_back(toolbar);
-  } catch (const std::bad_alloc&) {
-    DestroyWindow(toolbar);
+  if (!HoldOrRelease(HeldObjects().toolbars, toolbar, [toolbar] { DestroyWindow(toolbar); })) {
     return nullptr;
   }
   TBADDBITMAP images{HINST_COMMCTRL, IDB_STD_SMALL_COLOR};

@@ -33,12 +33,12 @@ void OnNew() {
 void OnOpen() {
   // A cancel gives "", which the next Open then starts from: no directory, no proposed name.
   viewerState.currentPath = ShowOpenDialog("Open", viewerState.currentPath, "Any File|*.*");
-  const std::string chosen = viewerState.currentPath;
-  ShowFileIfExists(chosen);
+  ShowFileIfExists(viewerState.currentPath);
 }
 
 void OnBack() {
-  // The sync runs whether or not the page could be shown, so the label gives the stepped page.
+  // The sync runs whether or not the page could be shown; either way the label names the page on
+  // the screen.
   ShowPage(-1);
   SyncSelection(FocusedPane());
 }

@@ -24,6 +24,5 @@ std::string FirstDroppedPath(HDROP drop) {
 void OnDrop(HDROP drop) {
   const DropHandle held(drop);
   viewerState.currentPath = FirstDroppedPath(held.Get());
-  const std::string dropped = viewerState.currentPath;
-  ShowFileIfExists(dropped);
+  ShowFileIfExists(viewerState.currentPath);
 }
