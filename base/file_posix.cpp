@@ -7,6 +7,7 @@
 #include <climits>
 
 #include "base/file.h"
+#include "base/file_backend.h"
 
 namespace {
 
@@ -33,21 +34,14 @@ std::int64_t FileLength(const FileHandle& file) {
   return static_cast<std::int64_t>(info.st_size);
 }
 
-std::int64_t ReadFileAt(const FileHandle& file, std::int64_t offset, void* destination,
+std::int64_t ReadOnceAt(const FileHandle& file, std::int64_t offset, void* destination,
                         std::int64_t count) {
-  if (!file || offset < 0 || count <= 0) return 0;
-  auto* out = static_cast<char*>(destination);
-  std::int64_t delivered = 0;
-  while (delivered < count) {
-    std::int64_t wanted = count - delivered;
-    if (wanted > SSIZE_MAX) wanted = SSIZE_MAX;
-    const ssize_t got = pread(Descriptor(file), out + delivered, static_cast<size_t>(wanted),
-                              static_cast<off_t>(offset + delivered));
-    if (got < 0 && errno == EINTR) continue;
-    if (got <= 0) break;
-    delivered += got;
+  const auto wanted = static_cast<size_t>(count > SSIZE_MAX ? SSIZE_MAX : count);
+  for (;;) {
+    const ssize_t got = pread(Descriptor(file), destination, wanted, static_cast<off_t>(offset));
+    if (got >= 0) return got;
+    if (errno != EINTR) return 0;
   }
-  return delivered;
 }
 
 std::int64_t QueryFileSize(const std::string& path) {

@@ -3,6 +3,7 @@
 
 #include "base/device_names.h"
 #include "base/file.h"
+#include "base/file_backend.h"
 
 namespace {
 
@@ -34,29 +35,19 @@ std::int64_t FileLength(const FileHandle& file) {
   return size.QuadPart;
 }
 
-std::int64_t ReadFileAt(const FileHandle& file, std::int64_t offset, void* destination,
+std::int64_t ReadOnceAt(const FileHandle& file, std::int64_t offset, void* destination,
                         std::int64_t count) {
-  if (!file || offset < 0 || count <= 0) return 0;
-  auto* out = static_cast<char*>(destination);
-  std::int64_t delivered = 0;
-  while (delivered < count) {
-    std::int64_t wanted = count - delivered;
-    if (wanted > 0x40000000) wanted = 0x40000000;
-    // On a handle opened without FILE_FLAG_OVERLAPPED the offset in OVERLAPPED positions this one
-    // read and the call still completes before it returns: no SetFilePointer beside it. At or
-    // past the end it fails with ERROR_HANDLE_EOF, which is the end of what there is to read.
-    const auto at = static_cast<std::uint64_t>(offset + delivered);
-    OVERLAPPED position{};
-    position.Offset = static_cast<DWORD>(at & 0xFFFFFFFF);
-    position.OffsetHigh = static_cast<DWORD>(at >> 32);
-    DWORD got = 0;
-    if (!ReadFile(Native(file), out + delivered, static_cast<DWORD>(wanted), &got, &position)) {
-      break;
-    }
-    if (got == 0) break;
-    delivered += got;
-  }
-  return delivered;
+  // On a handle opened without FILE_FLAG_OVERLAPPED the offset in OVERLAPPED positions this one
+  // read and the call still completes before it returns: no SetFilePointer beside it. At or past
+  // the end it fails with ERROR_HANDLE_EOF, which is the end of what there is to read.
+  const auto at = static_cast<std::uint64_t>(offset);
+  OVERLAPPED position{};
+  position.Offset = static_cast<DWORD>(at & 0xFFFFFFFF);
+  position.OffsetHigh = static_cast<DWORD>(at >> 32);
+  const auto wanted = static_cast<DWORD>(count > 0x40000000 ? 0x40000000 : count);
+  DWORD got = 0;
+  if (!ReadFile(Native(file), destination, wanted, &got, &position)) return 0;
+  return got;
 }
 
 std::int64_t QueryFileSize(const std::string& path) {
