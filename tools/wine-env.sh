@@ -7,37 +7,23 @@
 
 _orvane_started_pids=()
 
-_orvane_free_display() {
-  local n
-  for n in $(seq 90 250); do
-    if [ ! -e "/tmp/.X${n}-lock" ] && [ ! -e "/tmp/.X11-unix/X${n}" ]; then
-      echo "$n"
-      return 0
-    fi
-  done
-  return 1
-}
-
+# Xvfb picks a free display number itself and writes it to the pipe it is given, once it
+# listens: two runs that start at once can never end up on one display.
 _orvane_start_xvfb() {
-  local n tries
-  for tries in 1 2 3 4 5; do
-    n=$(_orvane_free_display) || break
-    Xvfb ":$n" -screen 0 1024x768x24 -nolisten tcp >/dev/null 2>&1 &
-    local pid=$!
-    local waited
-    for waited in $(seq 1 50); do
-      if DISPLAY=":$n" xdpyinfo >/dev/null 2>&1; then
-        _orvane_started_pids+=("$pid")
-        export DISPLAY=":$n"
-        return 0
-      fi
-      kill -0 "$pid" 2>/dev/null || break
-      sleep 0.1
-    done
+  local fifo pid n=""
+  fifo=$(mktemp -u)
+  mkfifo "$fifo" || return 1
+  Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$fifo" >/dev/null 2>&1 &
+  pid=$!
+  read -r -t 20 n <"$fifo"
+  rm -f "$fifo"
+  if [ -z "$n" ] || ! kill -0 "$pid" 2>/dev/null; then
     kill "$pid" 2>/dev/null
-  done
-  echo "wine-env: could not start Xvfb" >&2
-  return 1
+    echo "wine-env: could not start Xvfb" >&2
+    return 1
+  fi
+  _orvane_started_pids+=("$pid")
+  export DISPLAY=":$n"
 }
 
 # What the prefix is made from: how it is made here (bump the number when that changes), Wine's
