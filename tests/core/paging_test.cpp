@@ -487,9 +487,9 @@ TEST(LargeFileTest, AWholeNumberOfPagesEndsWithAnEmptyLastPage) {
     std::int64_t pages;
     const char* lastLabel;
   } cases[] = {
-      {4793491, "80000130"},        // 2 GiB + 320 bytes
-      {9586981, "1000000B0"},       // 4 GiB + 192 bytes
-      {2454267027, "10000000130"},  // 1 TiB + 320 bytes
+      {4793491, "80000130"},       // 2 GiB + 320 bytes
+      {9586981, "1000000B0"},      // 4 GiB + 192 bytes
+      {2454267026, "FFFFFFFF70"},  // 1 TiB - 128 bytes
   };
   TempDir dir;
   for (const auto& c : cases) {
@@ -497,6 +497,7 @@ TEST(LargeFileTest, AWholeNumberOfPagesEndsWithAnEmptyLastPage) {
     SCOPED_TRACE("length " + std::to_string(length));
     const std::string path = dir.File("whole-" + std::to_string(c.pages) + ".bin");
     testfiles::WriteSparse(path, length, 0xAB);
+    EXPECT_EQ(QueryFileSize(path), length);
     ViewerState state;
     ASSERT_TRUE(OpenDocument(state, path));
     EXPECT_EQ(state.fileLength, length);
