@@ -16,8 +16,18 @@ bool EqualsIgnoringCase(const std::string& text, const char* word) {
   return true;
 }
 
-// The DOS device names stay devices in every directory and with any extension ("C:\x\nul.txt"),
-// and Win32 drops trailing dots and spaces before it compares.
+// The digit of COM1 to COM9 and LPT1 to LPT9, or one of the superscripts one, two and three
+// (bytes B9, B2 and B3 in code page 1252), which Windows takes for the same ports.
+bool IsPortDigit(char c) {
+  return (c >= '1' && c <= '9') || c == '\xB9' || c == '\xB2' || c == '\xB3';
+}
+
+// The rule covers the last component of the path: what follows the last separator, or the "C:"
+// of a path relative to a drive. Its text up to the first dot or colon, with trailing spaces
+// dropped, names a DOS device when it is CON, PRN, AUX, NUL, CONIN$ or CONOUT$, or COM or LPT
+// followed by one port digit, in any case. So a device name is refused in every directory and
+// with any extension or stream name ("C:\x\nul.txt", "COM\xB9.tar.gz", "aux .log", "NUL:");
+// anything else passes, leading spaces, a digit 0 or a second digit included ("COM10", "LPT0").
 bool IsDosDeviceName(const std::string& path) {
   std::size_t begin = 0;
   for (std::size_t i = 0; i < path.size(); ++i) {
@@ -31,7 +41,7 @@ bool IsDosDeviceName(const std::string& path) {
   for (const char* fixed : FIXED_NAMES) {
     if (EqualsIgnoringCase(name, fixed)) return true;
   }
-  if (name.size() == 4 && name[3] >= '1' && name[3] <= '9') {
+  if (name.size() == 4 && IsPortDigit(name[3])) {
     std::string stem = name.substr(0, 3);
     if (EqualsIgnoringCase(stem, "COM") || EqualsIgnoringCase(stem, "LPT")) return true;
   }

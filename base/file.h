@@ -19,10 +19,12 @@ using FileHandle = UniqueHandle<NativeFile, -1, CloseNativeFile>;
 FileHandle OpenFileForReading(const std::string& path);
 // The 64-bit length of an open file; -1 when it cannot be taken.
 std::int64_t FileLength(const FileHandle& file);
-// Reads up to `count` bytes from the absolute `offset` to the start of `destination` in one
-// positioned read (no seek of its own); returns how many arrived: fewer on the part that holds the
-// end of the file, 0 at or past the end, for a negative offset, or on an error. The rest of
-// `destination` is left as it was.
+// Reads up to `count` bytes from the absolute `offset` to the start of `destination` in positioned
+// reads (no seek of its own), as many as it takes to fill it or reach the end of the file; returns
+// how many arrived: fewer only on the part that holds the end of the file, 0 at or past the end and
+// for a negative offset. The rest of `destination` is left as it was. -1 when the file cannot be
+// read (no handle, or any error of the system's read but the end of the file); `destination` may
+// then hold part of the bytes.
 std::int64_t ReadFileAt(const FileHandle& file, std::int64_t offset, void* destination,
                         std::int64_t count);
 

@@ -40,7 +40,8 @@ std::int64_t ReadOnceAt(const FileHandle& file, std::int64_t offset, void* desti
   for (;;) {
     const ssize_t got = pread(Descriptor(file), destination, wanted, static_cast<off_t>(offset));
     if (got >= 0) return got;
-    if (errno != EINTR) return 0;
+    // A signal before any byte arrived is no answer yet; EIO and the like are errors, not the end.
+    if (errno != EINTR) return -1;
   }
 }
 

@@ -38,16 +38,18 @@ std::int64_t FileLength(const FileHandle& file) {
 std::int64_t ReadOnceAt(const FileHandle& file, std::int64_t offset, void* destination,
                         std::int64_t count) {
   // On a handle opened without FILE_FLAG_OVERLAPPED the offset in OVERLAPPED positions this one
-  // read and the call still completes before it returns: no SetFilePointer beside it. At or past
-  // the end it fails with ERROR_HANDLE_EOF, which is the end of what there is to read.
+  // read and the call still completes before it returns: no SetFilePointer beside it.
   const auto at = static_cast<std::uint64_t>(offset);
   OVERLAPPED position{};
   position.Offset = static_cast<DWORD>(at & 0xFFFFFFFF);
   position.OffsetHigh = static_cast<DWORD>(at >> 32);
   const auto wanted = static_cast<DWORD>(count > 0x40000000 ? 0x40000000 : count);
   DWORD got = 0;
-  if (!ReadFile(Native(file), destination, wanted, &got, &position)) return 0;
-  return got;
+  if (ReadFile(Native(file), destination, wanted, &got, &position)) return got;
+  // At or past the end the read fails with ERROR_HANDLE_EOF, which is the end of what there is to
+  // read. Every other failure (a range locked with LockFileEx, a drive that is not ready, a
+  // network error, a bad sector) says nothing about where the file ends.
+  return GetLastError() == ERROR_HANDLE_EOF ? 0 : -1;
 }
 
 std::int64_t QueryFileSize(const std::string& path) {

@@ -71,10 +71,12 @@ std::optional<PageBuffer> ReadPage(const ViewerState& state) {
   // A page number whose offset does not fit 64 bits lies past the end of any file: nothing to read.
   const bool offsetFits = state.currentPage >= 0 &&
                           state.currentPage <= std::numeric_limits<std::int64_t>::max() / PAGE_SIZE;
-  buffer.delivered = offsetFits
-                         ? static_cast<std::int32_t>(ReadFileAt(file, state.currentPage * PAGE_SIZE,
-                                                                buffer.bytes.data(), PAGE_SIZE))
-                         : 0;
+  const std::int64_t delivered =
+      offsetFits ? ReadFileAt(file, state.currentPage * PAGE_SIZE, buffer.bytes.data(), PAGE_SIZE)
+                 : 0;
+  // A read error is not a shorter file: no page, so that the panes keep the one they show.
+  if (delivered < 0) return std::nullopt;
+  buffer.delivered = static_cast<std::int32_t>(delivered);
   return buffer;
 }
 

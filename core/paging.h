@@ -22,7 +22,8 @@ std::int64_t LastPageForLength(std::int64_t length);
 
 bool OpenDocument(ViewerState& state, const std::string& path);
 void StepPage(ViewerState& state, std::int64_t delta);
-// Opens loadedPath anew, reads page currentPage and closes it; nullopt when it cannot be opened.
+// Opens loadedPath anew, reads page currentPage and closes it; nullopt when it cannot be opened or
+// the read fails. Only the end of the file ends a page early.
 std::optional<PageBuffer> ReadPage(const ViewerState& state);
 // StepPage and ReadPage as one page step: when the stepped page cannot be read, currentPage goes
 // back to the page it stepped from, which is the one still on screen.

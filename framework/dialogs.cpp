@@ -22,18 +22,19 @@ std::vector<char> FilterText(const std::string& filter) {
 
 }  // namespace
 
+OpenDialogStart OpenDialogStartOf(const std::string& initialPath) {
+  const std::size_t lastBackslash = initialPath.rfind('\\');
+  if (lastBackslash == std::string::npos) return {"", initialPath};
+  return {initialPath.substr(0, lastBackslash + 1), initialPath.substr(lastBackslash + 1)};
+}
+
 std::string ShowOpenDialog(const std::string& title, const std::string& initialPath,
                            const std::string& filter) {
   try {
-    // The directory keeps its backslash, so that a drive ("C:\") stays a root.
-    const std::size_t lastBackslash = initialPath.rfind('\\');
-    const std::string directory =
-        lastBackslash == std::string::npos ? "" : initialPath.substr(0, lastBackslash + 1);
-    const std::string proposedName =
-        lastBackslash == std::string::npos ? initialPath : initialPath.substr(lastBackslash + 1);
-
+    const OpenDialogStart start = OpenDialogStartOf(initialPath);
     std::vector<char> fileName(32768, '\0');
-    proposedName.copy(fileName.data(), std::min(proposedName.size(), fileName.size() - 1));
+    start.proposedName.copy(fileName.data(),
+                            std::min(start.proposedName.size(), fileName.size() - 1));
     const std::vector<char> filterText = FilterText(filter);
 
     OPENFILENAMEA dialog{};
@@ -43,7 +44,7 @@ std::string ShowOpenDialog(const std::string& title, const std::string& initialP
     dialog.nFilterIndex = 1;
     dialog.lpstrFile = fileName.data();
     dialog.nMaxFile = static_cast<DWORD>(fileName.size());
-    dialog.lpstrInitialDir = directory.empty() ? nullptr : directory.c_str();
+    dialog.lpstrInitialDir = start.directory.empty() ? nullptr : start.directory.c_str();
     dialog.lpstrTitle = title.c_str();
     dialog.Flags = OFN_EXPLORER | OFN_PATHMUSTEXIST | OFN_HIDEREADONLY | OFN_NOCHANGEDIR;
     if (!GetOpenFileNameA(&dialog)) return "";

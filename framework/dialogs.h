@@ -6,9 +6,19 @@
 
 // The system's modal dialogs, owned by the framework's window while it exists.
 
-// GetOpenFileNameA. `filter` holds "name|pattern" pairs separated by '|'. `initialPath` is split at
-// its last backslash into the starting directory and the proposed name. Returns the chosen path,
-// or "" when the user cancels or the dialog fails.
+// Where the open-file dialog starts for `initialPath`, split at its last backslash: the directory
+// with that backslash, so that a drive's root stays "C:\" (a bare "C:" would be the current folder
+// of drive C), and the proposed name after it. Without a backslash, no directory and the whole
+// text as the name.
+struct OpenDialogStart {
+  std::string directory;
+  std::string proposedName;
+};
+OpenDialogStart OpenDialogStartOf(const std::string& initialPath);
+
+// GetOpenFileNameA, started where OpenDialogStartOf(initialPath) says; no directory leaves the
+// choice to the dialog. `filter` holds "name|pattern" pairs separated by '|'. Returns the chosen
+// path, or "" when the user cancels or the dialog fails.
 std::string ShowOpenDialog(const std::string& title, const std::string& initialPath,
                            const std::string& filter);
 

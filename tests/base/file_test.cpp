@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <cstring>
 #include <filesystem>
@@ -8,6 +9,7 @@
 
 #include "base/device_names.h"
 #include "base/file.h"
+#include "base/file_backend.h"
 #include "core/paging.h"
 #include "tests/support/temp_dir.h"
 #include "tests/support/test_files.h"
@@ -15,6 +17,7 @@
 #ifdef _WIN32
 #include <windows.h>
 #else
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 #endif
@@ -91,7 +94,115 @@ TEST(FileAccessTest, NothingButAnExistingRegularFileOpens) {
   FileHandle none;
   EXPECT_EQ(FileLength(none), -1);
   char byte = 0;
-  EXPECT_EQ(ReadFileAt(none, 0, &byte, 1), 0);
+  EXPECT_EQ(ReadFileAt(none, 0, &byte, 1), -1);
+}
+
+// A file in memory, served the way a system may serve it: at most `largestRead` bytes a read, and
+// an error for every read that would take in the byte at `failingOffset`.
+struct ServedFile {
+  std::vector<std::uint8_t> content;
+  std::int64_t largestRead = PAGE_SIZE;
+  std::int64_t failingOffset = -1;
+};
+
+ReadOnceFunction ReaderOf(const ServedFile& served) {
+  return [&served](std::int64_t offset, void* destination, std::int64_t count) -> std::int64_t {
+    const auto size = static_cast<std::int64_t>(served.content.size());
+    if (offset >= size) return 0;
+    const std::int64_t got = std::min({count, served.largestRead, size - offset});
+    if (served.failingOffset >= offset && served.failingOffset < offset + got) return -1;
+    std::memcpy(destination, served.content.data() + offset, static_cast<std::size_t>(got));
+    return got;
+  };
+}
+
+// A read that delivers less than asked in the middle of a file is not its end: the loop reads on
+// until the page is full, and only the end of the file leaves it short.
+TEST(ReadLoopTest, ReadsOnUntilThePageIsFullOrTheFileEnds) {
+  ServedFile served;
+  served.content = Pattern(1000);
+  const struct {
+    const char* what;
+    std::int64_t largestRead;
+    std::int64_t offset;
+    std::int64_t delivered;
+  } cases[] = {
+      {"one read fills the page", 448, 0, 448},
+      {"short reads in the middle of the file", 100, 448, 448},
+      {"one byte a read", 1, 0, 448},
+      {"short reads from an offset inside a page", 224, 100, 448},
+      {"short reads up to the end of the file", 30, 896, 104},
+      {"the end of the file within a short read", 100, 700, 300},
+      {"at the end", 100, 1000, 0},
+      {"past the end", 100, 5000, 0},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    served.largestRead = c.largestRead;
+    std::vector<std::uint8_t> destination(PAGE_SIZE, 0xEE);
+    EXPECT_EQ(ReadInPieces(ReaderOf(served), c.offset, destination.data(), PAGE_SIZE), c.delivered);
+    for (std::int64_t k = 0; k < PAGE_SIZE; ++k) {
+      const std::uint8_t expected =
+          k < c.delivered ? served.content[static_cast<std::size_t>(c.offset + k)] : 0xEE;
+      ASSERT_EQ(destination[static_cast<std::size_t>(k)], expected) << "byte " << k;
+    }
+  }
+}
+
+// An error is a failed read, however much of the page had arrived before it; an error outside the
+// page does not touch it.
+TEST(ReadLoopTest, AnErrorFailsTheWholeRead) {
+  ServedFile served;
+  served.content = Pattern(1000);
+  const struct {
+    const char* what;
+    std::int64_t largestRead;
+    std::int64_t failingOffset;
+    std::int64_t offset;
+    std::int64_t result;
+  } cases[] = {
+      {"the first read fails", 448, 0, 0, -1},
+      {"a whole-page read fails in the middle of the page", 448, 200, 0, -1},
+      {"a read fails after short reads delivered part of the page", 100, 300, 0, -1},
+      {"the read of the page's last byte fails", 100, 895, 448, -1},
+      {"the read of the last page's last byte fails", 30, 999, 896, -1},
+      {"an error one byte past the page", 100, 448, 0, 448},
+      {"an error one byte before the page", 100, 447, 448, 448},
+      {"an error past the end of the file is never reached", 100, 1200, 896, 104},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    served.largestRead = c.largestRead;
+    served.failingOffset = c.failingOffset;
+    std::vector<std::uint8_t> destination(PAGE_SIZE, 0xEE);
+    EXPECT_EQ(ReadInPieces(ReaderOf(served), c.offset, destination.data(), PAGE_SIZE), c.result);
+  }
+}
+
+// The backends' own errors: a handle without read access makes the system refuse every read, at
+// any offset, and the file layer says so instead of delivering nothing as at the end of a file.
+TEST(FileAccessTest, AReadTheSystemRefusesFailsAndIsNotTheEnd) {
+  TempDir dir;
+  const std::string path = dir.Write("thousand.bin", Pattern(1000));
+#ifdef _WIN32
+  // Only the attributes: no read or write access, so that the sharing of the reading handle
+  // beside it does not come into play.
+  FileHandle unreadable(reinterpret_cast<NativeFile>(
+      CreateFileA(path.c_str(), FILE_READ_ATTRIBUTES, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr,
+                  OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr)));
+#else
+  FileHandle unreadable(open(path.c_str(), O_WRONLY | O_CLOEXEC));
+#endif
+  ASSERT_TRUE(unreadable.IsValid());
+  const FileHandle readable = OpenFileForReading(path);
+  ASSERT_TRUE(readable.IsValid());
+  for (const std::int64_t offset : {0, 448, 999, 1000, 5000}) {
+    SCOPED_TRACE("offset " + std::to_string(offset));
+    std::vector<std::uint8_t> destination(PAGE_SIZE, 0xEE);
+    EXPECT_EQ(ReadFileAt(unreadable, offset, destination.data(), PAGE_SIZE), -1);
+    const std::int64_t there = std::clamp<std::int64_t>(1000 - offset, 0, PAGE_SIZE);
+    EXPECT_EQ(ReadFileAt(readable, offset, destination.data(), PAGE_SIZE), there);
+  }
 }
 
 // Names that reach a device, a pipe or the console, which could block a read or never end one:
@@ -137,6 +248,73 @@ TEST(DeviceNameTest, PipeAndMailslotSharesOfAnyServerAreRefusedByName) {
   }
 }
 
+// The DOS device names by their form alone: the name in any directory, with any extension or
+// stream name and trailing spaces, in any case; COM and LPT with one digit 1 to 9 or one of the
+// code page 1252 superscripts one, two and three (B9, B2, B3). The near misses are plain names.
+TEST(DeviceNameTest, DosDeviceNamesAreRefusedByName) {
+  const struct {
+    const char* path;
+    bool refused;
+  } cases[] = {
+      {"NUL", true},
+      {"nul", true},
+      {"CON", true},
+      {"con.txt", true},
+      {"AUX", true},
+      {"PRN", true},
+      {"CONIN$", true},
+      {"conout$", true},
+      {"COM1", true},
+      {"com9.log", true},
+      {"LPT1", true},
+      {"Lpt9", true},
+      {"COM\xB9", true},
+      {"com\xB2", true},
+      {"COM\xB3", true},
+      {"LPT\xB9", true},
+      {"lpt\xB2", true},
+      {"LPT\xB3", true},
+      {"COM\xB9.txt", true},
+      {"lpt\xB3.tar.gz", true},
+      {"C:\\data\\Com\xB2 .log", true},
+      {"NUL ", true},
+      {"NUL.", true},
+      {"nul.tar.gz", true},
+      {"aux .log", true},
+      {"NUL:", true},
+      {"con:stream", true},
+      {"C:NUL", true},
+      {"C:\\NUL", true},
+      {"C:\\x\\nul.txt", true},
+      {"dir/aux", true},
+      {"\\\\server\\share\\prn.dat", true},
+      {"console.txt", false},
+      {"nul1.txt", false},
+      {"NULL", false},
+      {"xnul", false},
+      {"auxiliary", false},
+      {"conin", false},
+      {"COM", false},
+      {"LPT.txt", false},
+      {"com10", false},
+      {"COM0", false},
+      {"lpt0.bin", false},
+      {"COM1X", false},
+      {"COM\xB9\xB9", false},
+      {"COM1\xB9", false},
+      {"LPT\xB2X", false},
+      {"COM\xBC", false},
+      {"LPT\xB0.txt", false},
+      {"LPT\xB4", false},
+      {"C:\\nul\\file.bin", false},
+      {"con.txt\\file.bin", false},
+      {"", false},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(NamesDeviceOrPipe(c.path), c.refused) << "'" << c.path << "'";
+  }
+}
+
 #ifdef _WIN32
 
 TEST(DeviceNameTest, DosDevicesAndDeviceNamespacesAreRefused) {
@@ -174,9 +352,21 @@ TEST(DeviceNameTest, DosDevicesAndDeviceNamespacesAreRefused) {
   for (const std::string& name : names) ExpectRefusedEverywhere(name);
 }
 
+// COM and LPT with a superscript one, two or three are those ports on Windows, while Wine takes
+// them for plain names: made as files here, they are kept out by the name rule alone.
+TEST(DeviceNameTest, SuperscriptPortNamesAreRefusedEvenAsFilesOnDisk) {
+  TempDir dir;
+  for (const char* name : {"COM\xB9", "com\xB2.txt", "LPT\xB3", "lpt\xB9.tar.gz"}) {
+    const std::string path = dir.Write(name, Pattern(20));
+    ASSERT_NE(GetFileAttributesA(path.c_str()), INVALID_FILE_ATTRIBUTES) << path;
+    ExpectRefusedEverywhere(path);
+  }
+}
+
 TEST(DeviceNameTest, NamesThatOnlyLookLikeDevicesAreFiles) {
   TempDir dir;
-  for (const char* name : {"console.txt", "nul1.txt", "com10", "lpt0.bin", "auxiliary", "conin"}) {
+  for (const char* name : {"console.txt", "nul1.txt", "com10", "lpt0.bin", "auxiliary", "conin",
+                           "COM\xBC", "lpt\xB0.txt"}) {
     const std::string path = dir.Write(name, Pattern(20));
     EXPECT_EQ(QueryFileSize(path), 20) << name;
     ViewerState state;

@@ -89,6 +89,11 @@ TEST(LastPageTest, IsTheExactQuotientFromTwoGigabytesOn) {
   } cases[] = {
       {std::int64_t{1} << 31, 4793490},
       {(std::int64_t{1} << 31) + 447, 4793491},  // a float would give the next page, 4793491.5
+      // Whole multiples of a page: the last page starts at the end of the file.
+      {std::int64_t{448} * 4793491, 4793491},
+      {std::int64_t{448} * 4793491 - 1, 4793490},
+      {std::int64_t{448} * 9586981, 9586981},
+      {std::int64_t{448} * 2454267027, 2454267027},
       {(std::int64_t{1} << 32) + 5, 9586980},
       {std::int64_t{1} << 40, 2454267026},
       {INT64_MAX, INT64_MAX / 448},
@@ -103,7 +108,11 @@ TEST(StepPageTest, WrapsAroundAtEitherEnd) {
     std::int64_t lastPage, currentPage, delta, expected;
   } cases[] = {
       {5, 5, +1, 0},
+      {5, 4, +1, 5},
       {5, 0, -1, 5},
+      {5, 1, -1, 0},
+      {1, 0, +1, 1},
+      {1, 1, +1, 0},
       {5, 2, +1, 3},
       {5, 2, -1, 1},
       {5, 2, 0, 2},
@@ -301,6 +310,72 @@ TEST(DocumentOnDiskTest, AStepWhoseReadFailsKeepsThePageShown) {
   EXPECT_EQ(state.currentPage, 0);
 }
 
+// Forward through the whole document reads every page in turn, the last one included, and then
+// wraps to the first; Back walks the same pages the other way round.
+TEST(DocumentOnDiskTest, ForwardReachesTheLastPageAndWrapsFromIt) {
+  TempDir dir;
+  const struct {
+    std::int64_t length;
+    std::int64_t lastPage;
+  } cases[] = {{4 * PAGE_SIZE + 10, 4}, {4 * PAGE_SIZE, 4}, {PAGE_SIZE - 1, 0}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE("length " + std::to_string(c.length));
+    ViewerState state;
+    ASSERT_TRUE(OpenDocument(state, dir.Write("walk-" + std::to_string(c.length) + ".bin",
+                                              Pattern(static_cast<std::size_t>(c.length)))));
+    ASSERT_EQ(state.lastPage, c.lastPage);
+    for (const std::int64_t delta : {+1, -1}) {
+      std::vector<std::int64_t> expected;
+      for (std::int64_t k = 1; k <= c.lastPage + 1; ++k) {
+        const std::int64_t page = delta > 0 ? k : c.lastPage + 1 - k;
+        expected.push_back(page > c.lastPage ? 0 : page);
+      }
+      std::vector<std::int64_t> visited;
+      for (std::int64_t k = 0; k <= c.lastPage; ++k) {
+        const std::optional<PageBuffer> buffer = StepAndReadPage(state, delta);
+        ASSERT_TRUE(buffer.has_value());
+        visited.push_back(state.currentPage);
+        EXPECT_EQ(BytesOf(*buffer), ExpectedPage(state.currentPage, c.length))
+            << "page " << state.currentPage;
+      }
+      EXPECT_EQ(visited, expected) << "stepping " << delta;
+      EXPECT_EQ(state.currentPage, 0);
+    }
+  }
+}
+
+// A file that opens as a regular file of length 0 and fails every read with EIO: this process's
+// own memory, read at addresses below the lowest one a program may map (the first 146 pages lie
+// below 64 KiB). Under Wine, through the drive that maps the Unix root, ReadFile fails there with
+// ERROR_NOT_READY, as on a drive that is not ready.
+#ifdef _WIN32
+constexpr const char* FAILING_READS = "Z:\\proc\\self\\mem";
+#else
+constexpr const char* FAILING_READS = "/proc/self/mem";
+#endif
+
+// A read error is a failed read, not a short or empty page: ReadPage fails as it does for a file
+// that cannot be opened, and the step keeps the page that is on the screen.
+TEST(DocumentOnDiskTest, AReadErrorFailsThePageAndTheStepKeepsThePageShown) {
+  ViewerState failing;
+  ASSERT_TRUE(OpenDocument(failing, FAILING_READS)) << FAILING_READS;
+  EXPECT_FALSE(ReadPage(failing).has_value());
+
+  TempDir dir;
+  ViewerState state;
+  ASSERT_TRUE(OpenDocument(state, dir.Write("failing.bin", Pattern(6 * PAGE_SIZE - 1))));
+  ASSERT_TRUE(StepAndReadPage(state, +1).has_value());
+  ASSERT_TRUE(StepAndReadPage(state, +1).has_value());
+  ASSERT_EQ(state.currentPage, 2);
+  // From here on every read of the document fails, as on a drive that has stopped answering.
+  state.loadedPath = FAILING_READS;
+  for (const std::int64_t delta : {+1, -1, 0}) {
+    EXPECT_FALSE(StepAndReadPage(state, delta).has_value());
+    EXPECT_EQ(state.currentPage, 2) << "after a step of " << delta;
+  }
+  EXPECT_EQ(state.lastPage, 5);
+}
+
 TEST(DocumentOnDiskTest, CutShortAfterOpeningAPageShowsOnlyTheBytesLeft) {
   TempDir dir;
   const std::string path = dir.Write("shrinking.bin", Pattern(1000));
@@ -399,6 +474,57 @@ TEST(LargeFileTest, TheLastPageShowsTheLastByteAtItsPosition) {
 
     // Forward from the last page wraps to the first, which reads the file's start.
     StepPage(state, +1);
+    EXPECT_EQ(state.currentPage, 0);
+    std::filesystem::remove(path);
+  }
+}
+
+// Sparse files from 2 GiB on whose length is a whole multiple of a page: the last page starts at
+// the end of the file and holds none of its bytes. Back from page 0 reaches it, and Back again
+// reaches the page that ends with the file's last byte.
+TEST(LargeFileTest, AWholeNumberOfPagesEndsWithAnEmptyLastPage) {
+  const struct {
+    std::int64_t pages;
+    const char* lastLabel;
+  } cases[] = {
+      {4793491, "80000130"},       // 2 GiB + 320 bytes
+      {9586981, "1000000B0"},      // 4 GiB + 192 bytes
+      {2454267026, "FFFFFFFF70"},  // 1 TiB - 128 bytes
+  };
+  TempDir dir;
+  for (const auto& c : cases) {
+    const std::int64_t length = c.pages * PAGE_SIZE;
+    SCOPED_TRACE("length " + std::to_string(length));
+    const std::string path = dir.File("whole-" + std::to_string(c.pages) + ".bin");
+    testfiles::WriteSparse(path, length, 0xAB);
+    EXPECT_EQ(QueryFileSize(path), length);
+    ViewerState state;
+    ASSERT_TRUE(OpenDocument(state, path));
+    EXPECT_EQ(state.fileLength, length);
+    EXPECT_EQ(state.lastPage, c.pages);
+
+    const std::optional<PageBuffer> last = StepAndReadPage(state, -1);
+    ASSERT_TRUE(last.has_value());
+    EXPECT_EQ(state.currentPage, c.pages);
+    EXPECT_EQ(last->delivered, 0);
+    EXPECT_EQ(BytesOf(*last), std::vector<std::uint8_t>(PAGE_SIZE, 0));
+    EXPECT_TRUE(
+        RenderPage(*last, state.currentPage, state.fileLength, PANE_COLORS).offsetLabels.empty());
+
+    const std::optional<PageBuffer> full = StepAndReadPage(state, -1);
+    ASSERT_TRUE(full.has_value());
+    EXPECT_EQ(state.currentPage, c.pages - 1);
+    EXPECT_EQ(full->delivered, PAGE_SIZE);
+    EXPECT_EQ(full->bytes[PAGE_SIZE - 1], 0xAB);
+    EXPECT_EQ(full->bytes[PAGE_SIZE - 2], 0x00);
+    const PageDocument document =
+        RenderPage(*full, state.currentPage, state.fileLength, PANE_COLORS);
+    ASSERT_EQ(document.offsetLabels.size(), std::size_t{LINES_PER_PAGE});
+    EXPECT_EQ(document.offsetLabels.back(), c.lastLabel);
+
+    // Forward from the empty last page wraps to the first.
+    ASSERT_TRUE(StepAndReadPage(state, +1).has_value());
+    ASSERT_TRUE(StepAndReadPage(state, +1).has_value());
     EXPECT_EQ(state.currentPage, 0);
     std::filesystem::remove(path);
   }

@@ -39,6 +39,33 @@ TEST_F(DialogsTest, OpenDialogProposesTheNameInTheDirectoryAndAcceptsANameThatDo
   EXPECT_EQ(chosen, proposed);
 }
 
+// The text the dialog starts from. A file in a drive's root starts in the root itself: "C:\",
+// never "C:", which Windows takes for the current folder of drive C (Wine opens both at the root,
+// so only the text handed over tells them apart).
+TEST(OpenDialogStartTest, SplitsAtTheLastBackslashAndKeepsIt) {
+  const struct {
+    const char* initialPath;
+    const char* directory;
+    const char* proposedName;
+  } cases[] = {
+      {"C:\\file.bin", "C:\\", "file.bin"},
+      {"C:\\", "C:\\", ""},
+      {"D:\\data\\file.bin", "D:\\data\\", "file.bin"},
+      {"C:\\Tools\\", "C:\\Tools\\", ""},
+      {"\\\\server\\share\\file.bin", "\\\\server\\share\\", "file.bin"},
+      {"C:file.bin", "", "C:file.bin"},
+      {"C:/data/file.bin", "", "C:/data/file.bin"},
+      {"C:\\data/file.bin", "C:\\", "data/file.bin"},
+      {"file.bin", "", "file.bin"},
+      {"", "", ""},
+  };
+  for (const auto& c : cases) {
+    const OpenDialogStart start = OpenDialogStartOf(c.initialPath);
+    EXPECT_EQ(start.directory, c.directory) << c.initialPath;
+    EXPECT_EQ(start.proposedName, c.proposedName) << c.initialPath;
+  }
+}
+
 TEST_F(DialogsTest, OpenDialogCancelledGivesAnEmptyPath) {
   std::string chosen = "not yet";
   const DialogSeen seen = AnswerDialog(
