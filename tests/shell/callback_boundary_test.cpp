@@ -11,6 +11,7 @@
 #include "framework/tab_keys.h"
 #include "shell/shell_state.h"
 #include "tests/shell/shell_environment.h"
+#include "tests/support/expected_readout.h"
 #include "tests/support/gui_support.h"
 
 namespace {
@@ -77,8 +78,8 @@ TEST_F(CallbackBoundaryTest, AThrowingSyncInThePaneHookDropsTheSyncAndThePaneGoe
   }
   EXPECT_EQ(WindowText(PositionLabel), "before");
   SendMessageA(HexPane, WM_KEYUP, VK_RIGHT, 0);
-  EXPECT_EQ(WindowText(PositionLabel), "Page: 0/0\tPosition: 2");
-  EXPECT_EQ(PaneSelection(CharPane), (PaneRange{2, 2}));
+  EXPECT_EQ(WindowText(PositionLabel), ExpectedReadout(0, 0, 2));
+  EXPECT_EQ(SelectedRange(CharPane), (PaneRange{2, 2}));
 }
 
 }  // namespace

@@ -16,6 +16,7 @@
 #include "shell/selection_sync.h"
 #include "shell/shell_state.h"
 #include "tests/shell/shell_environment.h"
+#include "tests/support/expected_readout.h"
 #include "tests/support/gui_support.h"
 
 namespace {
@@ -28,10 +29,6 @@ class PositionLabelTest : public testing::Test {
 
 constexpr RECT OWN_PLACE = {400, 13, 630, 27};
 
-std::string LabelText(std::int64_t page, std::int64_t lastPage, std::int64_t position) {
-  return "Page: " + std::to_string(page) + "/" + std::to_string(lastPage) +
-         "\tPosition: " + std::to_string(position);
-}
 constexpr std::int64_t LARGEST_LENGTH = std::int64_t{1} << 40;
 
 // The longest text of each size class: for every count of digits of the page numbers, the last
@@ -43,7 +40,7 @@ std::vector<std::string> LongestTexts() {
   for (int digits = 1; digits <= 10; ++digits, limit *= 10) {
     const std::int64_t lastPage = std::min(limit - 1, LastPageForLength(LARGEST_LENGTH));
     const std::int64_t length = std::min((lastPage + 1) * PAGE_SIZE - 1, LARGEST_LENGTH);
-    texts.push_back(LabelText(lastPage, lastPage, length - 1));
+    texts.push_back(ExpectedReadout(lastPage, lastPage, length - 1));
   }
   return texts;
 }
@@ -127,7 +124,7 @@ TEST_F(PositionLabelTest, TheLongestTextOfEverySizeClassShowsWhole) {
     EXPECT_GT(RightmostInk(), DrawnSize(text.substr(0, text.size() - 1), 0).cx);
   }
   // A short text again: the label is back in its own place.
-  ShowPositionText("Page: 0/0\tPosition: 0");
+  ShowPositionText(StartUpReadout());
   const RECT place = RectInParent(PositionLabel);
   EXPECT_EQ(place.left, OWN_PLACE.left);
   EXPECT_EQ(place.right, OWN_PLACE.right);
@@ -139,7 +136,7 @@ TEST_F(PositionLabelTest, TheSyncWidensTheLabelForTheLargestFile) {
   viewerState.currentPage = viewerState.lastPage;
   SyncSelection(OffsetList);
   const std::string text =
-      LabelText(viewerState.lastPage, viewerState.lastPage, viewerState.lastPage * PAGE_SIZE);
+      ExpectedReadout(viewerState.lastPage, viewerState.lastPage, viewerState.lastPage * PAGE_SIZE);
   EXPECT_EQ(WindowText(PositionLabel), text);
   const RECT place = RectInParent(PositionLabel);
   EXPECT_LT(place.left, OWN_PLACE.left);

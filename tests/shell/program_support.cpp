@@ -27,7 +27,7 @@ void ResetProgram() {
   SetFocus(OffsetList);
   RunIgnoredEvent();
   viewerState.focusedPane = OffsetList;
-  SetWindowTextA(PositionLabel, "Page: 0/0\tPosition: 0");
+  SetWindowTextA(PositionLabel, StartUpReadout().c_str());
 }
 
 void HandleEventsUntil(int code) {

@@ -6,8 +6,9 @@
 #include <vector>
 
 // The helpers every GUI test shares: reading controls back, temporary directories, the dialog
-// answerer.
+// answerer, the label's expected readout.
 #include "tests/support/dialog_answerer.h"
+#include "tests/support/expected_readout.h"
 #include "tests/support/gui_support.h"
 #include "tests/support/temp_dir.h"
 

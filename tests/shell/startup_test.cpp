@@ -70,7 +70,7 @@ TEST_F(StartUpTest, ShowsTheFirstArgumentOnlyWhenItNamesAFile) {
   EXPECT_EQ(ListRows(OffsetList).size(), 28u);
   EXPECT_EQ(viewerState.fileLength, 640);
   // The load leaves the label to the next sync.
-  EXPECT_EQ(WindowText(PositionLabel), "Page: 0/0\tPosition: 0");
+  EXPECT_EQ(WindowText(PositionLabel), StartUpReadout());
 }
 
 }  // namespace
