@@ -7,6 +7,9 @@
 // PositionLabel's own place in MainWindow's client area, inside the toolbar's band.
 constexpr RECT POSITION_LABEL_PLACE = {400, 13, 630, 27};
 
+// PositionLabel's text when it is made and after New, when no document is loaded.
+constexpr char START_UP_POSITION_TEXT[] = "Page: 0/0\tPosition: 0";
+
 // Where PositionLabel stands to show a text `textWidth` pixels wide: its own place while the text
 // fits there; for a longer text (large files' page and position numbers) it reaches further
 // left over the empty band beside the toolbar, never over an item of `toolbar` (null: no

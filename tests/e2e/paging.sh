@@ -7,7 +7,7 @@ file=$(make_file "$E2E_WORK/five-pages.bin" 2000)  # pages 0 to 4, the last with
 start_viewer "$file" || e2e_finish
 check rows 28 "page 0 of a 2000-byte file"
 check status "$(esc "$file")" "the status bar after the load"
-check label "$(start_up_readout)" "the load leaves the label alone"
+check label "$(readout 0 4 0)" "the loaded file's first byte"
 first_rows=$(state_value row_texts)
 case "$first_rows" in 00000000,00000010,*,000001B0) ;; *) e2e_fail "page 0 labels: $first_rows" ;; esac
 
@@ -20,7 +20,7 @@ for id in 5 9 11; do
   click_button "$id"
 done
 refresh_state
-[ "$(state_value label)" = "$(start_up_readout)" ] || e2e_fail "a disabled button changed the label"
+[ "$(state_value label)" = "$(readout 0 4 0)" ] || e2e_fail "a disabled button changed the label"
 
 click_button 8
 check label "$(readout 1 4 448)" "Forward from page 0"

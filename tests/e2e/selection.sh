@@ -10,7 +10,7 @@ check focus offsetlist "the first focus"
 
 probe set-clipboard untouched
 click_button 10
-check label "$(start_up_readout)" "Copy before a pane had the focus"
+check label "$(readout 0 4 0)" "Copy before a pane had the focus"
 copied=$(probe clipboard)
 [ "$copied" = "clipboard=untouched" ] || e2e_fail "Copy before a pane had the focus: $copied"
 

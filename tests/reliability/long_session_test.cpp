@@ -273,6 +273,7 @@ TEST_F(LongSessionTest, RandomEventsKeepTheColumnsTheLabelAndThePageInStep) {
       model.content = nullptr;
       model.page = 0;
       model.lastPage = 0;
+      model.position = StartUpReadout();
       pageChanged = true;
     } else {
       const std::size_t index =
@@ -284,6 +285,8 @@ TEST_F(LongSessionTest, RandomEventsKeepTheColumnsTheLabelAndThePageInStep) {
       model.content = &contents_[index];
       model.page = 0;
       model.lastPage = FIXTURES[index].lastPage;
+      // The carets stand at the start of the new page: its first byte.
+      model.position = ExpectedReadout(0, model.lastPage, 0);
       pageChanged = true;
     }
     SCOPED_TRACE("event " + std::to_string(event) + ": " + what);

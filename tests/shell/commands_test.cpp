@@ -46,7 +46,7 @@ TEST_F(CommandsTest, BackAndForwardStepAndWrapAround) {
   }
 }
 
-TEST_F(CommandsTest, NewEmptiesTheViewAndLeavesTheLabel) {
+TEST_F(CommandsTest, NewEmptiesTheViewAndPutsBackTheLabelsStartUpText) {
   TempDir directory;
   const std::string file = directory.WriteText("five.txt", LineText(FIVE_LINES));
   ShowFileIfExists(file);
@@ -61,7 +61,7 @@ TEST_F(CommandsTest, NewEmptiesTheViewAndLeavesTheLabel) {
   EXPECT_EQ(WindowText(HexPane), "");
   EXPECT_EQ(WindowText(CharPane), "");
   EXPECT_EQ(WindowText(StatusBar), "");
-  EXPECT_EQ(WindowText(PositionLabel), "marker");
+  EXPECT_EQ(WindowText(PositionLabel), StartUpReadout());
 }
 
 // After New the document is a directory: no page can be shown, yet the sync still runs and the
@@ -156,7 +156,7 @@ TEST_F(CommandsTest, OpenLoadsATypedExistingFile) {
   EXPECT_EQ(viewerState.loadedPath, file);
   EXPECT_EQ(WindowText(StatusBar), file);
   EXPECT_EQ(ListRows(OffsetList).size(), 28u);
-  EXPECT_EQ(WindowText(PositionLabel), StartUpReadout());
+  EXPECT_EQ(WindowText(PositionLabel), ExpectedReadout(0, 4, 0));
 
   // The next Open starts from that file: its directory, its name proposed.
   const DialogSeen again = AnswerDialog("Open", "", true, [] { RunCommandEvent(CMD_OPEN); });

@@ -32,6 +32,14 @@ void RunIgnoredEvent();
 // Gives `control` the keyboard focus, then lets one ignored event note it.
 void FocusAndTrack(HWND control);
 
+// The three ways a path reaches the load: start-up's first argument, Open with the path typed into
+// the dialog, a drop of the path on MainWindow.
+struct LoadRoute {
+  const char* name;
+  void (*nameTheFile)(const std::string& path);
+};
+extern const LoadRoute LOAD_ROUTES[3];
+
 std::string PaneSelectionText(HWND pane);  // "start end"
 
 std::string ClipboardText();
