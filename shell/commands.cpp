@@ -3,7 +3,6 @@
 
 #include <windows.h>
 
-#include <string>
 #include <utility>
 
 #include "core/paging.h"
@@ -28,16 +27,15 @@ namespace {
 HWND FocusedPane() { return static_cast<HWND>(viewerState.focusedPane); }
 
 void OnNew() {
-  // The reset state and the label's text are made first, so that memory running out leaves the
-  // state and the screen as they were.
+  // The reset state is made first, so that memory running out leaves the state and the screen as
+  // they were.
   ViewerState reset = viewerState;
   ResetDocument(reset);
-  const std::string readout = START_UP_POSITION_TEXT;
   viewerState = std::move(reset);
   ClearPanes();
   SetStatusText("");
   // No document is loaded: the label goes back to its start-up text.
-  ShowPositionText(readout);
+  ShowPositionText(START_UP_POSITION_TEXT);
 }
 
 void OnOpen() {

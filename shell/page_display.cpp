@@ -11,10 +11,9 @@
 #include "base/unique_handle.h"
 #include "core/page_renderer.h"
 #include "core/paging.h"
-#include "core/selection_mapping.h"
 #include "framework/controls.h"
 #include "framework/system_callback.h"
-#include "shell/position_label.h"
+#include "shell/selection_sync.h"
 #include "shell/shell_state.h"
 
 namespace {
@@ -158,8 +157,8 @@ int ShowPage(std::int32_t delta) {
 }
 
 int LoadFile(const std::string& path) {
-  // As for a page step: the new document, its first page and its readout are made aside, and
-  // nothing on the screen or in the state changes unless all of them could be made.
+  // As for a page step: the new document and its first page are made aside, and nothing on the
+  // screen or in the state changes unless both could be made.
   ViewerState opened = viewerState;
   if (!OpenDocument(opened, path)) return 0;
   const std::optional<PageBuffer> buffer = ReadPage(opened);
@@ -168,10 +167,6 @@ int LoadFile(const std::string& path) {
     page = MakeReadyPage(*buffer, opened);
     if (!page) return 0;
   }
-  // The stream leaves each pane's caret at its start, so that a sync from either pane, or from
-  // OffsetList, would name the page's first byte.
-  const std::string readout =
-      PositionText(opened.currentPage, opened.lastPage, opened.currentPage * PAGE_SIZE);
   viewerState = std::move(opened);
   if (page) {
     ShowReadyPage(*page);
@@ -180,6 +175,8 @@ int LoadFile(const std::string& path) {
     // before, so they are emptied rather than left under the new path.
     ClearPanes();
   }
-  ShowPositionText(readout);
+  // The label names the new document as a sync from the panes' selection would: the stream leaves
+  // their carets at the start, on the page's first byte.
+  ShowSyncedPosition(static_cast<HWND>(viewerState.focusedPane));
   return 1;
 }

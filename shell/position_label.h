@@ -2,8 +2,6 @@
 
 #include <windows.h>
 
-#include <string>
-
 // PositionLabel's own place in MainWindow's client area, inside the toolbar's band.
 constexpr RECT POSITION_LABEL_PLACE = {400, 13, 630, 27};
 
@@ -17,4 +15,4 @@ constexpr char START_UP_POSITION_TEXT[] = "Page: 0/0\tPosition: 0";
 RECT PositionLabelPlaceFor(int textWidth, HWND toolbar);
 
 // Sets PositionLabel's text, placed so that all of it shows.
-void ShowPositionText(const std::string& text);
+void ShowPositionText(const char* text);

@@ -182,7 +182,7 @@ TEST_F(PositionLabelTest, TheReadoutStaysOnTheScreenWhenTheWholeWindowPaintsAnew
       {"minimised and restored", MinimiseAndRestore},
       {"painted anew after a restore", PaintTheWholeWindowAnew},
   };
-  ShowPositionText(ExpectedReadout(3, 10, 1378));
+  ShowPositionText(ExpectedReadout(3, 10, 1378).c_str());
   UpdateWindow(PositionLabel);
   // What the label draws of this text by itself: the ink to be found after every repaint.
   const int drawn = InkPixels(LabelPlaceOnScreen());
@@ -214,7 +214,7 @@ TEST_F(PositionLabelTest, TheLongestTextOfEverySizeClassShowsWhole) {
   ASSERT_GT(buttonsEnd, 0);
   for (const std::string& text : LongestTexts()) {
     SCOPED_TRACE(text);
-    ShowPositionText(text);
+    ShowPositionText(text.c_str());
     EXPECT_EQ(WindowText(PositionLabel), text);
     const RECT place = RectInParent(PositionLabel);
     RECT client{};
@@ -236,7 +236,7 @@ TEST_F(PositionLabelTest, TheLongestTextOfEverySizeClassShowsWhole) {
     EXPECT_GT(RightmostInk(), DrawnSize(text.substr(0, text.size() - 1), 0).cx);
   }
   // A short text again: the label is back in its own place.
-  ShowPositionText(StartUpReadout());
+  ShowPositionText(StartUpReadout().c_str());
   const RECT place = RectInParent(PositionLabel);
   EXPECT_EQ(place.left, OWN_PLACE.left);
   EXPECT_EQ(place.right, OWN_PLACE.right);

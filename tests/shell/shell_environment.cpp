@@ -103,7 +103,7 @@ void ResetShell() {
   ResetDocument(viewerState);
   ClearPanes();
   SetStatusText("");
-  ShowPositionText(StartUpReadout());
+  ShowPositionText(StartUpReadout().c_str());
   SetForegroundWindow(MainWindow);
   SetFocus(OffsetList);
   viewerState.focusedPane = OffsetList;
