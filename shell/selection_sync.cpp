@@ -5,6 +5,8 @@
 #include <windows.h>
 #include <richedit.h>
 
+#include <cstdint>
+
 #include "core/selection_mapping.h"
 #include "framework/controls.h"
 #include "framework/system_callback.h"
