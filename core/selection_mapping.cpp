@@ -1,6 +1,10 @@
 // The arithmetic that keeps HexPane and CharPane on the same bytes.
 #include "core/selection_mapping.h"
 
+#include <charconv>
+#include <cstddef>
+#include <string_view>
+
 #include "core/viewer_state.h"
 
 namespace {
@@ -41,7 +45,29 @@ std::int64_t BytePosition(bool fromHexPane, std::int32_t selEnd, std::int32_t li
   return static_cast<std::int64_t>(position);
 }
 
+PositionTextChars PositionTextInPlace(std::int64_t currentPage, std::int64_t lastPage,
+                                      std::int64_t position) {
+  // The longest text, three 20-character numbers and the 18 characters between them, is 78.
+  PositionTextChars chars{};
+  std::size_t length = 0;
+  const auto put = [&chars, &length](std::string_view piece) {
+    for (char c : piece) {
+      if (length + 1 < sizeof(chars.text)) chars.text[length++] = c;
+    }
+  };
+  const auto putNumber = [&put](std::int64_t number) {
+    char digits[24];
+    put(std::string_view(digits, std::to_chars(digits, digits + sizeof(digits), number).ptr));
+  };
+  put("Page: ");
+  putNumber(currentPage);
+  put("/");
+  putNumber(lastPage);
+  put("\tPosition: ");
+  putNumber(position);
+  return chars;
+}
+
 std::string PositionText(std::int64_t currentPage, std::int64_t lastPage, std::int64_t position) {
-  return "Page: " + std::to_string(currentPage) + "/" + std::to_string(lastPage) +
-         "\tPosition: " + std::to_string(position);
+  return PositionTextInPlace(currentPage, lastPage, position).text;
 }

@@ -18,3 +18,11 @@ std::int64_t BytePosition(bool fromHexPane, std::int32_t selEnd, std::int32_t li
                           std::int64_t currentPage);
 // "Page: <currentPage>/<lastPage>\tPosition: <position>"
 std::string PositionText(std::int64_t currentPage, std::int64_t lastPage, std::int64_t position);
+
+// The same text in a buffer of its own, zero-terminated, made without allocating: for the places
+// that must still write it when memory has run out. Every such text fits.
+struct PositionTextChars {
+  char text[80];
+};
+PositionTextChars PositionTextInPlace(std::int64_t currentPage, std::int64_t lastPage,
+                                      std::int64_t position);

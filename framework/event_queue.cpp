@@ -22,6 +22,9 @@ std::deque<Event>& Queue() {
 
 Event lastEvent;
 
+// The message the wait is dispatching, while its window procedure runs; null otherwise.
+const MSG* dispatching = nullptr;
+
 int TakeOldest() {
   lastEvent = Queue().front();
   Queue().pop_front();
@@ -31,10 +34,13 @@ int TakeOldest() {
 // Dispatches one message and queues it after whatever its window procedures queued meanwhile,
 // so that a toolbar click comes out before the mouse-up that caused it.
 int DispatchAndTake(const MSG& message) {
+  const MSG* outer = dispatching;
+  dispatching = &message;
   if (!TranslateTabKeys(message)) {
     TranslateMessage(&message);
     DispatchMessageA(&message);
   }
+  dispatching = outer;
   try {
     Queue().push_back(Event{static_cast<int>(message.message), 0, message.wParam});
   } catch (const std::bad_alloc&) {
@@ -77,6 +83,10 @@ int PollForEvent() {
   MSG message{};
   if (!PeekMessageA(&message, nullptr, 0, 0, PM_REMOVE)) return 0;
   return DispatchAndTake(message);
+}
+
+bool WaitIsDispatching(UINT message, WPARAM wParam) {
+  return dispatching != nullptr && dispatching->message == message && dispatching->wParam == wParam;
 }
 
 std::uint16_t EventCommandId() { return lastEvent.commandId; }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <windows.h>
+
 #include <cstdint>
 
 // The framework's side of the event queue: its window procedure adds events here while a message
@@ -9,3 +11,6 @@
 bool QueueEvent(int code, std::uint16_t commandId);
 // Drops every queued event.
 void DiscardEvents();
+// Whether WaitForEvent or PollForEvent is dispatching `message` with `wParam` right now: the
+// window message it hands out as an event once the window procedure has returned.
+bool WaitIsDispatching(UINT message, WPARAM wParam);

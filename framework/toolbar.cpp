@@ -15,7 +15,10 @@ bool AddButton(HWND toolbar, const TBBUTTON& button) {
 }  // namespace
 
 HWND MakeToolbar(HWND parent) {
-  const DWORD style = WS_CHILD | WS_VISIBLE | TBSTYLE_FLAT | TBSTYLE_TOOLTIPS;
+  // A control placed inside the toolbar's band (a text beside its last button) is its sibling and
+  // lies above it, being made before it: WS_CLIPSIBLINGS keeps the toolbar's background from
+  // painting over it whenever the whole window repaints.
+  const DWORD style = WS_CHILD | WS_VISIBLE | WS_CLIPSIBLINGS | TBSTYLE_FLAT | TBSTYLE_TOOLTIPS;
   HWND toolbar = CreateToolbarEx(parent, style, TOOLBAR_ID, 0, nullptr, 0, nullptr, 0, 0, 0, 0, 0,
                                  sizeof(TBBUTTON));
   if (toolbar == nullptr) return nullptr;

@@ -3,7 +3,8 @@
 #include <windows.h>
 #include <commctrl.h>
 
-// The framework's toolbar: flat, with tooltips and the common controls' standard small images.
+// The framework's toolbar: flat, with tooltips and the common controls' standard small images. It
+// draws nowhere a sibling above it lies (WS_CLIPSIBLINGS).
 
 // Null when the toolbar cannot be made.
 HWND MakeToolbar(HWND parent);

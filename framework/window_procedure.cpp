@@ -3,6 +3,7 @@
 
 #include <windows.h>
 #include <commctrl.h>
+#include <shellapi.h>
 
 #include <algorithm>
 
@@ -68,6 +69,15 @@ LRESULT HandleWindowMessage(HWND window, UINT message, WPARAM wParam, LPARAM lPa
       break;
     case WM_SIZE:
       OnSize(window);
+      break;
+    case WM_DROPFILES:
+      // A drop that the event wait dispatches reaches the program as an event, which finishes
+      // it. One that another modal loop dispatches (a message box, the Open dialog) would reach
+      // nobody, while the window takes no input anyway: it is finished here, unused.
+      if (!WaitIsDispatching(WM_DROPFILES, wParam)) {
+        DragFinish(reinterpret_cast<HDROP>(wParam));
+        return 0;
+      }
       break;
     default:
       break;

@@ -3,11 +3,14 @@
 
 #include <windows.h>
 
+#include <utility>
+
 #include "core/paging.h"
 #include "framework/dialogs.h"
 #include "shell/command_ids.h"
 #include "shell/main_window.h"
 #include "shell/page_display.h"
+#include "shell/position_label.h"
 #include "shell/selection_sync.h"
 #include "shell/shell_state.h"
 #include "shell/show_file.h"
@@ -24,10 +27,15 @@ namespace {
 HWND FocusedPane() { return static_cast<HWND>(viewerState.focusedPane); }
 
 void OnNew() {
-  ResetDocument(viewerState);
+  // The reset state is made first, so that memory running out leaves the state and the screen as
+  // they were.
+  ViewerState reset = viewerState;
+  ResetDocument(reset);
+  viewerState = std::move(reset);
   ClearPanes();
   SetStatusText("");
-  // PositionLabel keeps its text: only a sync rewrites it.
+  // No document is loaded: the label goes back to its start-up text.
+  ShowPositionText(START_UP_POSITION_TEXT);
 }
 
 void OnOpen() {

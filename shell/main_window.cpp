@@ -74,7 +74,7 @@ void CreateMainWindow() {
   constexpr RECT label = POSITION_LABEL_PLACE;
   PositionLabel =
       MakeTextControl(MainWindow, label.left, label.top, label.right - label.left,
-                      label.bottom - label.top, "Page: 0/0\tPosition: 0", POSITION_LABEL_ID);
+                      label.bottom - label.top, START_UP_POSITION_TEXT, POSITION_LABEL_ID);
   // A null font (no screen DC, or no font) leaves the list drawing in the system font.
   OffsetListFont = LoadFont("Fixedsys", 8);
   SetControlFont(OffsetList, OffsetListFont);

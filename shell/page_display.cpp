@@ -3,12 +3,17 @@
 
 #include <algorithm>
 #include <cstring>
+#include <optional>
+#include <type_traits>
+#include <utility>
+#include <vector>
 
 #include "base/unique_handle.h"
 #include "core/page_renderer.h"
 #include "core/paging.h"
 #include "framework/controls.h"
 #include "framework/system_callback.h"
+#include "shell/selection_sync.h"
 #include "shell/shell_state.h"
 
 namespace {
@@ -66,15 +71,27 @@ DWORD CALLBACK RtfReadCallback(DWORD_PTR /*dwCookie*/, LPBYTE buffer, LONG wante
   });
 }
 
-void StreamRtf(HWND pane, const std::string& rtf) {
-  GlobalBlock block(GlobalAlloc(GMEM_FIXED | GMEM_ZEROINIT, rtf.size()));
-  // Without a block there is nothing to hand over: the pane keeps what it shows.
-  if (!block) return;
-  auto* text = static_cast<unsigned char*>(block.Get());
-  std::memcpy(text, rtf.data(), rtf.size());
-  streamCursor = text;
-  streamEnd = text + rtf.size();
+namespace {
 
+// The transfer block of one RTF document: a copy of its text that the control reads through
+// RtfReadCallback.
+struct TransferBlock {
+  GlobalBlock block;
+  std::size_t size = 0;
+};
+
+// Null block when it cannot be allocated.
+TransferBlock MakeTransferBlock(const std::string& rtf) {
+  TransferBlock transfer{GlobalBlock(GlobalAlloc(GMEM_FIXED | GMEM_ZEROINIT, rtf.size())),
+                         rtf.size()};
+  if (transfer.block) std::memcpy(transfer.block.Get(), rtf.data(), rtf.size());
+  return transfer;
+}
+
+void StreamBlock(HWND pane, const TransferBlock& transfer) {
+  auto* text = static_cast<const unsigned char*>(transfer.block.Get());
+  streamCursor = text;
+  streamEnd = text + transfer.size;
   EDITSTREAM stream{};
   stream.dwCookie = 0;
   stream.dwError = 0;
@@ -85,26 +102,81 @@ void StreamRtf(HWND pane, const std::string& rtf) {
   streamEnd = nullptr;
 }
 
-int ShowPage(std::int32_t delta) {
-  // A page that cannot be read leaves currentPage on the page the columns still show.
-  std::optional<PageBuffer> page = StepAndReadPage(viewerState, delta);
-  if (!page) return 0;
-  const PageDocument document =
-      RenderPage(*page, viewerState.currentPage, viewerState.fileLength, viewerState.paneColors);
+// Everything a page needs on the screen, made before any of it goes there: once this exists,
+// putting it into the columns allocates nothing and cannot fail half-way.
+struct ReadyPage {
+  std::vector<std::string> offsetLabels;
+  TransferBlock hex;
+  TransferBlock chars;
+};
+
+// The page `state` names, rendered from `buffer`, with both transfer blocks; nullopt when a block
+// cannot be allocated. Throws what the renderer throws (memory).
+std::optional<ReadyPage> MakeReadyPage(const PageBuffer& buffer, const ViewerState& state) {
+  PageDocument document = RenderPage(buffer, state.currentPage, state.fileLength, state.paneColors);
+  ReadyPage ready{std::move(document.offsetLabels), MakeTransferBlock(document.hexRtf),
+                  MakeTransferBlock(document.charRtf)};
+  if (!ready.hex.block || !ready.chars.block) return std::nullopt;
+  return ready;
+}
+
+void ShowReadyPage(const ReadyPage& page) {
   DrawingHeldOff held{OffsetList, HexPane, CharPane};
   ClearPanes();
-  for (const std::string& label : document.offsetLabels) {
+  for (const std::string& label : page.offsetLabels) {
     AddListItem(OffsetList, -1, label.c_str());
   }
-  StreamRtf(HexPane, document.hexRtf);
-  StreamRtf(CharPane, document.charRtf);
+  StreamBlock(HexPane, page.hex);
+  StreamBlock(CharPane, page.chars);
+}
+
+// The state built aside goes in whole, and moving strings cannot fail.
+static_assert(std::is_nothrow_move_assignable_v<ViewerState>);
+
+}  // namespace
+
+void StreamRtf(HWND pane, const std::string& rtf) {
+  const TransferBlock transfer = MakeTransferBlock(rtf);
+  // Without a block there is nothing to hand over: the pane keeps what it shows.
+  if (!transfer.block) return;
+  StreamBlock(pane, transfer);
+}
+
+int ShowPage(std::int32_t delta) {
+  // The step, the read, the rendering and the transfer blocks are made aside; currentPage and the
+  // columns change together only once all of them exist. A page that cannot be read, or memory
+  // that runs out on the way, leaves both on the page the columns show.
+  ViewerState stepped = viewerState;
+  const std::optional<PageBuffer> buffer = StepAndReadPage(stepped, delta);
+  if (!buffer) return 0;
+  const std::optional<ReadyPage> page = MakeReadyPage(*buffer, stepped);
+  if (!page) return 0;
+  viewerState = std::move(stepped);
+  ShowReadyPage(*page);
   return 1;
 }
 
 int LoadFile(const std::string& path) {
-  if (!OpenDocument(viewerState, path)) return 0;
-  // The file went between the open and the read: what the columns show belongs to the document
-  // before, so they are emptied rather than left under the new path.
-  if (ShowPage(0) == 0) ClearPanes();
+  // As for a page step: the new document and its first page are made aside, and nothing on the
+  // screen or in the state changes unless both could be made.
+  ViewerState opened = viewerState;
+  if (!OpenDocument(opened, path)) return 0;
+  const std::optional<PageBuffer> buffer = ReadPage(opened);
+  std::optional<ReadyPage> page;
+  if (buffer) {
+    page = MakeReadyPage(*buffer, opened);
+    if (!page) return 0;
+  }
+  viewerState = std::move(opened);
+  if (page) {
+    ShowReadyPage(*page);
+  } else {
+    // The file went between the open and the read: what the columns show belongs to the document
+    // before, so they are emptied rather than left under the new path.
+    ClearPanes();
+  }
+  // The label names the new document as a sync from the panes' selection would: the stream leaves
+  // their carets at the start, on the page's first byte.
+  ShowSyncedPosition(static_cast<HWND>(viewerState.focusedPane));
   return 1;
 }

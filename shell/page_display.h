@@ -12,7 +12,7 @@
 void ClearPanes();
 
 // Replaces the whole content of `pane` with the RTF document `rtf` (EM_STREAMIN). When the transfer
-// block cannot be allocated the pane is left as it is.
+// block cannot be allocated nothing is sent and the pane is left as it is.
 void StreamRtf(HWND pane, const std::string& rtf);
 
 // The EDITSTREAMCALLBACK of StreamRtf's transfer: hands out the rest of the block, at most
@@ -20,9 +20,13 @@ void StreamRtf(HWND pane, const std::string& rtf);
 DWORD CALLBACK RtfReadCallback(DWORD_PTR dwCookie, LPBYTE buffer, LONG wanted, LONG* delivered);
 
 // Steps the page by `delta` (-1, 0, +1) and shows it; 1 when shown, 0 when loadedPath cannot be
-// opened: then currentPage stays on the page shown and the controls keep what they show.
+// opened or a transfer block cannot be allocated: then currentPage stays on the page shown and the
+// controls keep what they show. Memory that runs out throws, with the state and the controls as
+// they were. Leaves PositionLabel to the sync that follows.
 int ShowPage(std::int32_t delta);
 
-// Makes `path` the document and shows its first page; 1 when it became the document, 0 when it
-// cannot be opened (the document and every control stay as they were).
+// Makes `path` the document and shows its first page, with PositionLabel naming that page's first
+// byte, where the panes' carets then stand; 1 when it became the document, 0 when it cannot be
+// opened or a transfer block cannot be allocated (the document and every control stay as they
+// were, as they do when memory runs out and this throws).
 int LoadFile(const std::string& path);

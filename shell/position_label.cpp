@@ -23,9 +23,8 @@ RECT PositionLabelPlaceFor(int textWidth, HWND toolbar) {
   return place;
 }
 
-void ShowPositionText(const std::string& text) {
+void ShowPositionText(const char* text) {
   // Placed before the text goes in, so that the label never draws it cut.
-  PlaceControl(PositionLabel,
-               PositionLabelPlaceFor(DrawnTextWidth(PositionLabel, text.c_str()), Toolbar));
-  SetControlText(PositionLabel, text.c_str());
+  PlaceControl(PositionLabel, PositionLabelPlaceFor(DrawnTextWidth(PositionLabel, text), Toolbar));
+  SetControlText(PositionLabel, text);
 }

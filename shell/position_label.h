@@ -2,10 +2,11 @@
 
 #include <windows.h>
 
-#include <string>
-
 // PositionLabel's own place in MainWindow's client area, inside the toolbar's band.
 constexpr RECT POSITION_LABEL_PLACE = {400, 13, 630, 27};
+
+// PositionLabel's text when it is made and after New, when no document is loaded.
+constexpr char START_UP_POSITION_TEXT[] = "Page: 0/0\tPosition: 0";
 
 // Where PositionLabel stands to show a text `textWidth` pixels wide: its own place while the text
 // fits there; for a longer text (large files' page and position numbers) it reaches further
@@ -14,4 +15,4 @@ constexpr RECT POSITION_LABEL_PLACE = {400, 13, 630, 27};
 RECT PositionLabelPlaceFor(int textWidth, HWND toolbar);
 
 // Sets PositionLabel's text, placed so that all of it shows.
-void ShowPositionText(const std::string& text);
+void ShowPositionText(const char* text);

@@ -5,7 +5,7 @@
 #include <windows.h>
 #include <richedit.h>
 
-#include <string>
+#include <cstdint>
 
 #include "core/selection_mapping.h"
 #include "framework/controls.h"
@@ -13,33 +13,57 @@
 #include "shell/position_label.h"
 #include "shell/shell_state.h"
 
-void SyncSelection(HWND control) {
+namespace {
+
+// A control's selection and the lines of its two ends.
+struct LeadingSelection {
+  std::int32_t start = 0;
+  std::int32_t end = 0;
+  std::int32_t lineOfStart = 0;
+  std::int32_t lineOfEnd = 0;
+};
+
+LeadingSelection SelectionOf(HWND control) {
   // OffsetList has no text selection: it answers neither message, so all four stay 0.
   DWORD selStart = 0;
   DWORD selEnd = 0;
   SendMessageA(control, EM_GETSEL, reinterpret_cast<WPARAM>(&selStart),
                reinterpret_cast<LPARAM>(&selEnd));
-  const auto start = static_cast<std::int32_t>(selStart);
-  const auto end = static_cast<std::int32_t>(selEnd);
-  const auto lineOfStart =
+  LeadingSelection selection;
+  selection.start = static_cast<std::int32_t>(selStart);
+  selection.end = static_cast<std::int32_t>(selEnd);
+  selection.lineOfStart =
       static_cast<std::int32_t>(SendMessageA(control, EM_LINEFROMCHAR, selStart, 0));
-  const auto lineOfEnd =
+  selection.lineOfEnd =
       static_cast<std::int32_t>(SendMessageA(control, EM_LINEFROMCHAR, selEnd, 0));
-
-  // Unchecked: a row past the last one (the end on line 28) is the list's own error to answer.
-  SetListState(OffsetList, lineOfEnd);
-  const bool fromHexPane = control == HexPane;
-  if (fromHexPane) {
-    const PaneSelection mirrored = HexToCharSelection(start, end, lineOfStart, lineOfEnd);
-    SendMessageA(CharPane, EM_SETSEL, static_cast<WPARAM>(mirrored.start), mirrored.end);
-  } else {
-    const PaneSelection mirrored = CharToHexSelection(start, end, lineOfStart, lineOfEnd);
-    SendMessageA(HexPane, EM_SETSEL, static_cast<WPARAM>(mirrored.start), mirrored.end);
-  }
-  ShowPositionText(
-      PositionText(viewerState.currentPage, viewerState.lastPage,
-                   BytePosition(fromHexPane, end, lineOfEnd, viewerState.currentPage)));
+  return selection;
 }
+
+// Written without allocating: a sync cannot be cut short half-way by memory running out.
+void ShowPositionOf(HWND control, const LeadingSelection& selection) {
+  const std::int64_t position =
+      BytePosition(control == HexPane, selection.end, selection.lineOfEnd, viewerState.currentPage);
+  ShowPositionText(
+      PositionTextInPlace(viewerState.currentPage, viewerState.lastPage, position).text);
+}
+
+}  // namespace
+
+void SyncSelection(HWND control) {
+  const LeadingSelection selection = SelectionOf(control);
+  // Unchecked: a row past the last one (the end on line 28) is the list's own error to answer.
+  SetListState(OffsetList, selection.lineOfEnd);
+  const PaneSelection mirrored =
+      control == HexPane ? HexToCharSelection(selection.start, selection.end, selection.lineOfStart,
+                                              selection.lineOfEnd)
+                         : CharToHexSelection(selection.start, selection.end, selection.lineOfStart,
+                                              selection.lineOfEnd);
+  SendMessageA(control == HexPane ? CharPane : HexPane, EM_SETSEL,
+               static_cast<WPARAM>(mirrored.start), mirrored.end);
+  ShowPositionOf(control, selection);
+}
+
+void ShowSyncedPosition(HWND control) { ShowPositionOf(control, SelectionOf(control)); }
 
 namespace {
 

@@ -6,8 +6,12 @@
 
 // Mirrors the selection of `control` (HexPane, CharPane, or OffsetList before either pane has
 // held the focus) into the other pane, selects the row of its end's line and rewrites
-// PositionLabel.
+// PositionLabel. Allocates nothing.
 void SyncSelection(HWND control);
+
+// Only the last step of SyncSelection: PositionLabel as a sync of `control` would write it, the
+// panes and OffsetList left as they are.
+void ShowSyncedPosition(HWND control);
 
 // The window procedure put in front of both panes: runs SyncSelection for the pane on
 // WM_NCLBUTTONUP, WM_NCRBUTTONUP, WM_KEYDOWN, WM_KEYUP and WM_LBUTTONUP before the pane's own

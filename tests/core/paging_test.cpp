@@ -11,6 +11,7 @@
 #include "base/file.h"
 #include "core/page_renderer.h"
 #include "core/selection_mapping.h"
+#include "tests/support/expected_readout.h"
 #include "tests/support/temp_dir.h"
 #include "tests/support/test_files.h"
 
@@ -469,8 +470,7 @@ TEST(LargeFileTest, TheLastPageShowsTheLastByteAtItsPosition) {
     EXPECT_EQ(BytePosition(true, hexCaret, c.lastByteLine, state.currentPage), c.length - 1);
     EXPECT_EQ(BytePosition(false, charCaret, c.lastByteLine, state.currentPage), c.length - 1);
     EXPECT_EQ(PositionText(state.currentPage, state.lastPage, c.length - 1),
-              "Page: " + std::to_string(c.lastPage) + "/" + std::to_string(c.lastPage) +
-                  "\tPosition: " + std::to_string(c.length - 1));
+              ExpectedReadout(c.lastPage, c.lastPage, c.length - 1));
 
     // Forward from the last page wraps to the first, which reads the file's start.
     StepPage(state, +1);

@@ -47,7 +47,7 @@ check_exit "Close with an empty file"
 start_viewer || e2e_finish
 check rows 0 "no argument"
 check status "" "no argument"
-check label 'Page: 0/0\tPosition: 0' "no argument"
+check label "$(start_up_readout)" "no argument"
 click_button 6
 check_exit "Close with no argument"
 e2e_finish

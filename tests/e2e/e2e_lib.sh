@@ -6,6 +6,9 @@
 
 set -uo pipefail
 
+# shellcheck source=tests/support/readout.sh
+. "$(dirname "${BASH_SOURCE[0]}")/../support/readout.sh"
+
 E2E_EXE=$1
 E2E_PROBE=$2
 E2E_PID=

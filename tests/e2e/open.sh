@@ -39,7 +39,7 @@ if answer_open "$file"; then
   [ "$(box_value file_name)" = "" ] || e2e_fail "the first Open proposed '$(box_value file_name)'"
   check status "$(esc "$file")" "the opened file's path"
   check rows 28 "the opened file's first page"
-  check label 'Page: 0/0\tPosition: 0' "Open leaves the label alone"
+  check label "$(readout 0 2 0)" "the opened file's first byte"
 else
   e2e_fail "no settled Open dialog"
 fi

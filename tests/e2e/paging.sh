@@ -7,7 +7,7 @@ file=$(make_file "$E2E_WORK/five-pages.bin" 2000)  # pages 0 to 4, the last with
 start_viewer "$file" || e2e_finish
 check rows 28 "page 0 of a 2000-byte file"
 check status "$(esc "$file")" "the status bar after the load"
-check label 'Page: 0/0\tPosition: 0' "the load leaves the label alone"
+check label "$(readout 0 4 0)" "the loaded file's first byte"
 first_rows=$(state_value row_texts)
 case "$first_rows" in 00000000,00000010,*,000001B0) ;; *) e2e_fail "page 0 labels: $first_rows" ;; esac
 
@@ -20,22 +20,22 @@ for id in 5 9 11; do
   click_button "$id"
 done
 refresh_state
-[ "$(state_value label)" = 'Page: 0/0\tPosition: 0' ] || e2e_fail "a disabled button changed the label"
+[ "$(state_value label)" = "$(readout 0 4 0)" ] || e2e_fail "a disabled button changed the label"
 
 click_button 8
-check label 'Page: 1/4\tPosition: 448' "Forward from page 0"
+check label "$(readout 1 4 448)" "Forward from page 0"
 check row_selected 0 "Forward selects row 0 before a pane had the focus"
 case "$(state_value row_texts)" in 000001C0,*) ;; *) e2e_fail "page 1 labels: $(state_value row_texts)" ;; esac
 
 click_button 7
-check label 'Page: 0/4\tPosition: 0' "Back to page 0"
+check label "$(readout 0 4 0)" "Back to page 0"
 click_button 7
-check label 'Page: 4/4\tPosition: 1792' "Back from page 0 wraps to the last page"
+check label "$(readout 4 4 1792)" "Back from page 0 wraps to the last page"
 check rows 13 "the last page holds 208 bytes"
 case "$(state_value row_texts)" in 00000700,*,000007C0) ;; *) e2e_fail "page 4 labels: $(state_value row_texts)" ;; esac
 
 click_button 8
-check label 'Page: 0/4\tPosition: 0' "Forward from the last page wraps to page 0"
+check label "$(readout 0 4 0)" "Forward from the last page wraps to page 0"
 check rows 28 "page 0 again"
 
 # About: a modal box over the window, which stays; OK goes back to the viewer.

@@ -10,31 +10,31 @@ check focus offsetlist "the first focus"
 
 probe set-clipboard untouched
 click_button 10
-check label 'Page: 0/0\tPosition: 0' "Copy before a pane had the focus"
+check label "$(readout 0 4 0)" "Copy before a pane had the focus"
 copied=$(probe clipboard)
 [ "$copied" = "clipboard=untouched" ] || e2e_fail "Copy before a pane had the focus: $copied"
 
 for _ in 1 2 3; do click_button 8; done
-check label 'Page: 3/4\tPosition: 1344' "three times Forward"
+check label "$(readout 3 4 1344)" "three times Forward"
 
 # Line 2, column 7 of page 3: the second digit of the line's third byte.
 click_pane hex 105
 check char_sel "36 36" "a click in HexPane mirrored in CharPane"
 check row_selected 2 "the clicked line's row"
-check label 'Page: 3/4\tPosition: 1378' "the clicked byte's position"
+check label "$(readout 3 4 1378)" "the clicked byte's position"
 check focus hexpane "the click gives HexPane the focus"
 
 # Line 1, column 5 of CharPane: byte 3 x 448 + 21.
 click_pane char 22
 check hex_sel "64 64" "a click in CharPane mirrored in HexPane"
 check row_selected 1 "CharPane's line"
-check label 'Page: 3/4\tPosition: 1365' "CharPane's byte"
+check label "$(readout 3 4 1365)" "CharPane's byte"
 
 press Right
-check label 'Page: 3/4\tPosition: 1366' "Right arrow, mirrored on key-up"
+check label "$(readout 3 4 1366)" "Right arrow, mirrored on key-up"
 check hex_sel "67 67" "Right arrow in HexPane"
 press Down
-check label 'Page: 3/4\tPosition: 1382' "Down arrow"
+check label "$(readout 3 4 1382)" "Down arrow"
 check row_selected 2 "Down arrow's row"
 
 # Four characters selected with Shift. Tab in a pane changes nothing; Shift+Tab moves the focus to

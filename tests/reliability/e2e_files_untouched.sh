@@ -33,10 +33,10 @@ for entry in "${cases[@]}"; do
   check status "$(esc "$file")" "$name: the status bar after the load"
   click_button 8
   if [ "$last" -gt 0 ]; then page=1; else page=0; fi
-  check label "Page: $page/$last\\tPosition: $((page * 448))" "$name: Forward"
+  check label "$(readout "$page" "$last" $((page * 448)))" "$name: Forward"
   click_button 7
   click_button 7
-  check label "Page: $last/$last\\tPosition: $((last * 448))" "$name: Back twice, round to the last page"
+  check label "$(readout "$last" "$last" $((last * 448)))" "$name: Back twice, round to the last page"
   click_pane hex 4
   press shift+Right shift+Right
   click_button 10

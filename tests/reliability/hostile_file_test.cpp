@@ -294,7 +294,7 @@ TEST_F(HostileFileTest, EachFileShowsWhatTheDesignSaysAndStaysAsItWas) {
     // A key-up in HexPane, caret at the start: the page and position of its first byte.
     SendMessageA(HexPane, EM_SETSEL, 0, 0);
     SendMessageA(HexPane, WM_KEYUP, VK_SHIFT, 0);
-    EXPECT_EQ(LookAtScreen().position, ExpectedPosition(0, loaded.lastPage, 0));
+    EXPECT_EQ(LookAtScreen().position, ExpectedReadout(0, loaded.lastPage, 0));
 
     if (c.whileShown != nullptr) {
       if (expected) {
@@ -323,7 +323,7 @@ TEST_F(HostileFileTest, EachFileShowsWhatTheDesignSaysAndStaysAsItWas) {
       }
       ExpectScreen(LookAtScreen(), view, status);
       EXPECT_EQ(viewerState.currentPage, page);
-      EXPECT_EQ(LookAtScreen().position, ExpectedPosition(page, loaded.lastPage, page * 448));
+      EXPECT_EQ(LookAtScreen().position, ExpectedReadout(page, loaded.lastPage, page * 448));
     }
 
     file.held.clear();

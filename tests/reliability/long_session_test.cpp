@@ -23,6 +23,7 @@
 #include "tests/reliability/reliability_fixture.h"
 #include "tests/reliability/viewer_driver.h"
 #include "tests/shell/shell_environment.h"
+#include "tests/support/expected_readout.h"
 #include "tests/support/gui_support.h"
 
 namespace {
@@ -76,7 +77,7 @@ struct Selection {
 };
 
 Selection SelectionOf(HWND pane) {
-  const PaneRange range = PaneSelection(pane);
+  const PaneRange range = SelectedRange(pane);
   Selection selection{range.start, range.end};
   selection.lineOfStart = static_cast<LONG>(SendMessageA(pane, EM_EXLINEFROMCHAR, 0, range.start));
   selection.lineOfEnd = static_cast<LONG>(SendMessageA(pane, EM_EXLINEFROMCHAR, 0, range.end));
@@ -90,7 +91,7 @@ struct Model {
   std::int64_t page = 0;
   std::int64_t lastPage = 0;
   HWND leading = nullptr;  // the control the last sync read; null until the first sync
-  std::string position = "Page: 0/0\tPosition: 0";
+  std::string position = StartUpReadout();
 };
 
 class LongSessionTest : public ReliabilityTest {
@@ -151,7 +152,7 @@ void PressKey(std::mt19937_64& random, HWND target) {
   state[VK_CONTROL] = control ? 0x80 : 0;
   SetKeyboardState(state);
   Trace("  key %u%s%s at %ld", static_cast<unsigned>(key), shift ? " shift" : "",
-        control ? " ctrl" : "", PaneSelection(target).end);
+        control ? " ctrl" : "", SelectedRange(target).end);
   // Sent, not posted: a posted key message would not carry the key state the control reads.
   SendMessageA(target, WM_KEYDOWN, key, 1);
   SendMessageA(target, WM_KEYUP, key, static_cast<LPARAM>(0xC0000001u));
@@ -169,7 +170,7 @@ std::string PositionAfterSync(const Model& model, HWND leading) {
     const std::int64_t column = selection.end - selection.lineOfEnd;
     inPage = leading == HexPane ? column / 3 : column;
   }
-  return ExpectedPosition(model.page, model.lastPage, model.page * 448 + inPage);
+  return ExpectedReadout(model.page, model.lastPage, model.page * 448 + inPage);
 }
 
 // How far a pane's positions reach: its characters with each paragraph end as one.
@@ -201,7 +202,7 @@ void ExpectMirrored(HWND leading) {
       return fromHex ? (position - line) / 3 + line : (position - line) * 3 + line;
     };
     const LONG reach = PositionsIn(other);
-    const PaneRange actual = PaneSelection(other);
+    const PaneRange actual = SelectedRange(other);
     SCOPED_TRACE(std::string(fromHex ? "hex " : "char ") + std::to_string(from.start) + "-" +
                  std::to_string(from.end) + " on lines " + std::to_string(from.lineOfStart) + "-" +
                  std::to_string(from.lineOfEnd));
@@ -209,7 +210,7 @@ void ExpectMirrored(HWND leading) {
     ExpectEndMirrored("end", actual.end, map(from.end, from.lineOfEnd), reach);
   } else if (leading == OffsetList) {
     // OffsetList has no selection of its own: the hex caret goes to the start.
-    EXPECT_EQ(PaneSelection(HexPane), (PaneRange{0, 0}));
+    EXPECT_EQ(SelectedRange(HexPane), (PaneRange{0, 0}));
   }
 }
 
@@ -272,6 +273,7 @@ TEST_F(LongSessionTest, RandomEventsKeepTheColumnsTheLabelAndThePageInStep) {
       model.content = nullptr;
       model.page = 0;
       model.lastPage = 0;
+      model.position = StartUpReadout();
       pageChanged = true;
     } else {
       const std::size_t index =
@@ -283,6 +285,8 @@ TEST_F(LongSessionTest, RandomEventsKeepTheColumnsTheLabelAndThePageInStep) {
       model.content = &contents_[index];
       model.page = 0;
       model.lastPage = FIXTURES[index].lastPage;
+      // The carets stand at the start of the new page: its first byte.
+      model.position = ExpectedReadout(0, model.lastPage, 0);
       pageChanged = true;
     }
     SCOPED_TRACE("event " + std::to_string(event) + ": " + what);

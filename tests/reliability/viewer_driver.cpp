@@ -50,8 +50,3 @@ PageView ExpectedPageView(const FileContent& now, std::int64_t openedLength, std
 }
 
 PageView EmptyView() { return PageView{}; }
-
-std::string ExpectedPosition(std::int64_t page, std::int64_t lastPage, std::int64_t position) {
-  return "Page: " + std::to_string(page) + "/" + std::to_string(lastPage) +
-         "\tPosition: " + std::to_string(position);
-}

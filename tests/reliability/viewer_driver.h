@@ -8,6 +8,7 @@
 
 #include "tests/reliability/hostile_files.h"
 #include "tests/support/expected_page.h"
+#include "tests/support/expected_readout.h"
 
 // Driving the viewer in-process the way its event loop is driven: messages posted to MainWindow go
 // through the framework's queue and come out as events for the program's one-event handler.
@@ -35,5 +36,3 @@ Screen LookAtScreen();
 PageView ExpectedPageView(const FileContent& now, std::int64_t openedLength, std::int64_t page);
 // The empty columns of ClearPanes.
 PageView EmptyView();
-// "Page: <page>/<lastPage>\tPosition: <position>"
-std::string ExpectedPosition(std::int64_t page, std::int64_t lastPage, std::int64_t position);

@@ -5,47 +5,19 @@
 
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-#include <new>
-
 #include "framework/tab_keys.h"
 #include "shell/shell_state.h"
 #include "tests/shell/shell_environment.h"
+#include "tests/support/expected_readout.h"
+#include "tests/support/failing_allocations.h"
 #include "tests/support/gui_support.h"
-
-namespace {
-
-// While set, every allocation through operator new throws std::bad_alloc.
-bool allocationsFail = false;
-
-class FailingAllocations {
- public:
-  FailingAllocations() { allocationsFail = true; }
-  ~FailingAllocations() { allocationsFail = false; }
-  FailingAllocations(const FailingAllocations&) = delete;
-  FailingAllocations& operator=(const FailingAllocations&) = delete;
-};
-
-}  // namespace
-
-// The binary's own allocator, so that the test can make it fail on demand.
-void* operator new(std::size_t size) {
-  if (allocationsFail) throw std::bad_alloc();
-  if (void* block = std::malloc(size == 0 ? 1 : size)) return block;
-  throw std::bad_alloc();
-}
-void operator delete(void* block) noexcept { std::free(block); }
-void operator delete(void* block, std::size_t) noexcept { std::free(block); }
 
 namespace {
 
 class CallbackBoundaryTest : public testing::Test {
  protected:
   void SetUp() override { ResetShell(); }
-  void TearDown() override {
-    allocationsFail = false;
-    ResetShell();
-  }
+  void TearDown() override { ResetShell(); }
 };
 
 // Shift+Tab as the accelerator delivers it to MainWindow: the framework's window procedure walks
@@ -65,20 +37,20 @@ TEST_F(CallbackBoundaryTest, AThrowingHandlerInTheWindowProcedureDropsItsMessage
   EXPECT_EQ(GetFocus(), OffsetList);
 }
 
-TEST_F(CallbackBoundaryTest, AThrowingSyncInThePaneHookDropsTheSyncAndThePaneGoesOn) {
+// The sync that the pane hook runs before the pane's own procedure takes no memory: with every
+// allocation failing, a key-up still mirrors the selection and writes the label.
+TEST_F(CallbackBoundaryTest, ThePaneHooksSyncNeedsNoMemory) {
   SetWindowTextA(HexPane, "00 01 02 03");
   SetWindowTextA(CharPane, "abcd");
   SetWindowTextA(PositionLabel, "before");
   SendMessageA(HexPane, EM_SETSEL, 6, 6);
   {
     const FailingAllocations failing;
-    // The sync builds the position text, which takes memory.
     SendMessageA(HexPane, WM_KEYUP, VK_RIGHT, 0);
+    EXPECT_FALSE(failing.Refused());
   }
-  EXPECT_EQ(WindowText(PositionLabel), "before");
-  SendMessageA(HexPane, WM_KEYUP, VK_RIGHT, 0);
-  EXPECT_EQ(WindowText(PositionLabel), "Page: 0/0\tPosition: 2");
-  EXPECT_EQ(PaneSelection(CharPane), (PaneRange{2, 2}));
+  EXPECT_EQ(WindowText(PositionLabel), ExpectedReadout(0, 0, 2));
+  EXPECT_EQ(SelectedRange(CharPane), (PaneRange{2, 2}));
 }
 
 }  // namespace

@@ -41,13 +41,12 @@ TEST_F(CommandsTest, BackAndForwardStepAndWrapAround) {
     ASSERT_EQ(rows.size(), step.rows) << "page " << step.page;
     EXPECT_EQ(rows.front(), step.firstRow);
     // No pane has had the focus, so the sync leads with OffsetList: row 0, the page's first byte.
-    EXPECT_EQ(WindowText(PositionLabel), "Page: " + std::to_string(step.page) +
-                                             "/4\tPosition: " + std::to_string(step.page * 448));
+    EXPECT_EQ(WindowText(PositionLabel), ExpectedReadout(step.page, 4, step.page * 448));
     EXPECT_EQ(SendMessageA(OffsetList, LB_GETCURSEL, 0, 0), 0);
   }
 }
 
-TEST_F(CommandsTest, NewEmptiesTheViewAndLeavesTheLabel) {
+TEST_F(CommandsTest, NewEmptiesTheViewAndPutsBackTheLabelsStartUpText) {
   TempDir directory;
   const std::string file = directory.WriteText("five.txt", LineText(FIVE_LINES));
   ShowFileIfExists(file);
@@ -62,7 +61,7 @@ TEST_F(CommandsTest, NewEmptiesTheViewAndLeavesTheLabel) {
   EXPECT_EQ(WindowText(HexPane), "");
   EXPECT_EQ(WindowText(CharPane), "");
   EXPECT_EQ(WindowText(StatusBar), "");
-  EXPECT_EQ(WindowText(PositionLabel), "marker");
+  EXPECT_EQ(WindowText(PositionLabel), StartUpReadout());
 }
 
 // After New the document is a directory: no page can be shown, yet the sync still runs and the
@@ -76,7 +75,7 @@ TEST_F(CommandsTest, BackAndForwardAfterNewShowNothingButStillSync) {
     RunCommandEvent(command);
     EXPECT_TRUE(ListRows(OffsetList).empty()) << command;
     EXPECT_EQ(WindowText(HexPane), "") << command;
-    EXPECT_EQ(WindowText(PositionLabel), "Page: 0/0\tPosition: 0") << command;
+    EXPECT_EQ(WindowText(PositionLabel), StartUpReadout()) << command;
   }
 }
 
@@ -157,7 +156,7 @@ TEST_F(CommandsTest, OpenLoadsATypedExistingFile) {
   EXPECT_EQ(viewerState.loadedPath, file);
   EXPECT_EQ(WindowText(StatusBar), file);
   EXPECT_EQ(ListRows(OffsetList).size(), 28u);
-  EXPECT_EQ(WindowText(PositionLabel), "Page: 0/0\tPosition: 0");
+  EXPECT_EQ(WindowText(PositionLabel), ExpectedReadout(0, 4, 0));
 
   // The next Open starts from that file: its directory, its name proposed.
   const DialogSeen again = AnswerDialog("Open", "", true, [] { RunCommandEvent(CMD_OPEN); });

@@ -3,74 +3,42 @@
 
 #include <windows.h>
 
+#include <optional>
 #include <string>
 #include <vector>
 
+#include "shell/command_ids.h"
 #include "shell/main_window.h"
 #include "shell/shell_state.h"
 #include "shell/show_file.h"
 #include "tests/shell/program_fixture.h"
 #include "tests/support/drop_files.h"
+#include "tests/support/redirected_import.h"
 
 namespace {
 
 // Every DragFinish this binary makes goes through its import of it from shell32; pointed at a
 // function that notes the drop and passes it on, the import shows which drops were finished.
 std::vector<HDROP> finishedDrops;
-void(WINAPI* realDragFinish)(HDROP) = nullptr;
+FARPROC realDragFinish = nullptr;
 
 void WINAPI NotingDragFinish(HDROP drop) {
   finishedDrops.push_back(drop);
-  realDragFinish(drop);
-}
-
-// The slot of this binary's import address table that holds `function` of `library`, or null.
-void** ImportSlot(const char* library, FARPROC function) {
-  auto* base = reinterpret_cast<BYTE*>(GetModuleHandleA(nullptr));
-  const auto* dos = reinterpret_cast<const IMAGE_DOS_HEADER*>(base);
-  const auto* nt = reinterpret_cast<const IMAGE_NT_HEADERS*>(base + dos->e_lfanew);
-  const IMAGE_DATA_DIRECTORY& imports =
-      nt->OptionalHeader.DataDirectory[IMAGE_DIRECTORY_ENTRY_IMPORT];
-  for (auto* entry = reinterpret_cast<IMAGE_IMPORT_DESCRIPTOR*>(base + imports.VirtualAddress);
-       entry->Name != 0; ++entry) {
-    if (lstrcmpiA(reinterpret_cast<const char*>(base + entry->Name), library) != 0) continue;
-    for (auto* slot = reinterpret_cast<IMAGE_THUNK_DATA*>(base + entry->FirstThunk);
-         slot->u1.Function != 0; ++slot) {
-      if (slot->u1.Function == reinterpret_cast<ULONG_PTR>(function)) {
-        return reinterpret_cast<void**>(&slot->u1.Function);
-      }
-    }
-  }
-  return nullptr;
-}
-
-void PointSlot(void** slot, void* function) {
-  DWORD protection = 0;
-  VirtualProtect(slot, sizeof(*slot), PAGE_READWRITE, &protection);
-  *slot = function;
-  VirtualProtect(slot, sizeof(*slot), protection, &protection);
+  reinterpret_cast<void(WINAPI*)(HDROP)>(reinterpret_cast<void*>(realDragFinish))(drop);
 }
 
 // Notes the drops finished while it lives.
 class DragFinishNoted {
  public:
-  DragFinishNoted() {
-    const FARPROC real = GetProcAddress(GetModuleHandleA("shell32.dll"), "DragFinish");
-    slot_ = ImportSlot("shell32.dll", real);
-    if (slot_ == nullptr) return;
-    realDragFinish = reinterpret_cast<void(WINAPI*)(HDROP)>(reinterpret_cast<void*>(real));
-    PointSlot(slot_, reinterpret_cast<void*>(NotingDragFinish));
+  DragFinishNoted()
+      : import_("shell32.dll", "DragFinish", reinterpret_cast<const void*>(NotingDragFinish)) {
+    realDragFinish = import_.Original();
     finishedDrops.clear();
   }
-  ~DragFinishNoted() {
-    if (slot_ != nullptr) PointSlot(slot_, reinterpret_cast<void*>(realDragFinish));
-  }
-  DragFinishNoted(const DragFinishNoted&) = delete;
-  DragFinishNoted& operator=(const DragFinishNoted&) = delete;
-  bool Installed() const { return slot_ != nullptr; }
+  bool Installed() const { return import_.Installed(); }
 
  private:
-  void** slot_ = nullptr;
+  RedirectedImport import_;
 };
 
 // Drops `paths` on MainWindow and lets the loop handle the message; true when that drop, and only
@@ -138,6 +106,58 @@ TEST_F(DropTest, AFolderDroppedIsWhereTheNextOpenStarts) {
   ASSERT_TRUE(seen.seen);
   // Split at the last backslash: the parent is the directory, the folder's name is proposed.
   EXPECT_EQ(seen.fileNameBox, "dropped");
+}
+
+// Another top-level window of the thread in the foreground while it lives, so that a message box
+// goes up without an owner.
+class ForegroundStandIn {
+ public:
+  ForegroundStandIn()
+      : window_(CreateWindowExA(0, "Static", "stand-in", WS_POPUP | WS_VISIBLE, 0, 0, 40, 40,
+                                nullptr, nullptr, GetModuleHandleA(nullptr), nullptr)) {
+    SetForegroundWindow(window_);
+  }
+  ~ForegroundStandIn() {
+    DestroyWindow(window_);
+    SetForegroundWindow(MainWindow);
+  }
+  ForegroundStandIn(const ForegroundStandIn&) = delete;
+  ForegroundStandIn& operator=(const ForegroundStandIn&) = delete;
+
+ private:
+  HWND window_;
+};
+
+// A drop that the About box's modal loop dispatches never reaches the event loop: it is finished
+// unused, and nothing on the screen changes, whether the box has an owner or not.
+TEST_F(DropTest, ADropWhileTheAboutBoxIsUpIsFinishedUnused) {
+  TempDir directory;
+  const std::string shown = directory.WriteText("shown.bin", LineText(60));
+  const std::string dropped = directory.WriteText("dropped.bin", LineText(30));
+  for (const bool owned : {true, false}) {
+    SCOPED_TRACE(owned ? "an owned box" : "a box without an owner");
+    ResetProgram();
+    ASSERT_TRUE(ShowFileIfExists(shown));
+    const std::string pathBefore = viewerState.currentPath;
+    const std::string hexBefore = WindowText(HexPane);
+    std::optional<ForegroundStandIn> standIn;
+    if (!owned) standIn.emplace();
+    ASSERT_EQ(GetForegroundWindow() == MainWindow, owned);
+    const DragFinishNoted noted;
+    ASSERT_TRUE(noted.Installed());
+    HGLOBAL block = NewDropBlock({dropped});
+    ASSERT_NE(block, nullptr);
+    // Taken by the box's loop, which starts before the event loop waits again.
+    PostMessageA(MainWindow, WM_DROPFILES, reinterpret_cast<WPARAM>(block), 0);
+    const DialogSeen seen = AnswerDialog("About", "", false, [] { RunCommandEvent(CMD_ABOUT); });
+    ASSERT_TRUE(seen.seen);
+    EXPECT_EQ(seen.owner, owned ? MainWindow : nullptr);
+    EXPECT_EQ(finishedDrops, std::vector<HDROP>{static_cast<HDROP>(block)});
+    EXPECT_EQ(viewerState.currentPath, pathBefore);
+    EXPECT_EQ(viewerState.loadedPath, shown);
+    EXPECT_EQ(WindowText(StatusBar), shown);
+    EXPECT_EQ(WindowText(HexPane), hexBefore);
+  }
 }
 
 }  // namespace

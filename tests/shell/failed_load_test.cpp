@@ -9,33 +9,11 @@
 #include "shell/command_ids.h"
 #include "shell/shell_state.h"
 #include "shell/show_file.h"
-#include "shell/startup.h"
 #include "tests/shell/program_fixture.h"
-#include "tests/support/drop_files.h"
 
 namespace {
 
 using FailedLoadTest = ProgramTest;
-
-struct Route {
-  const char* name;
-  void (*name_the_file)(const std::string& path);
-};
-
-const Route ROUTES[] = {
-    {"start-up", [](const std::string& path) { ShowFirstArgument(path); }},
-    {"Open",
-     [](const std::string& path) {
-       ASSERT_TRUE(AnswerDialog("Open", path, false, [] { RunCommandEvent(CMD_OPEN); }).seen);
-     }},
-    {"drop",
-     [](const std::string& path) {
-       HGLOBAL block = NewDropBlock({path});
-       ASSERT_NE(block, nullptr);
-       PostMessageA(MainWindow, WM_DROPFILES, reinterpret_cast<WPARAM>(block), 0);
-       HandleEventsUntil(WM_DROPFILES);
-     }},
-};
 
 struct Shown {
   std::vector<std::string> rows;
@@ -62,7 +40,7 @@ TEST_F(FailedLoadTest, AFileHeldForWritingElsewhereChangesNothingOnScreen) {
                   OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr)));
   ASSERT_TRUE(writer.IsValid());
 
-  for (const Route& route : ROUTES) {
+  for (const LoadRoute& route : LOAD_ROUTES) {
     SCOPED_TRACE(route.name);
     ResetProgram();
     ASSERT_TRUE(ShowFileIfExists(shown));
@@ -71,7 +49,7 @@ TEST_F(FailedLoadTest, AFileHeldForWritingElsewhereChangesNothingOnScreen) {
     const Shown before = WhatIsShown();
     ASSERT_EQ(before.status, shown);
 
-    route.name_the_file(held);
+    route.nameTheFile(held);
     EXPECT_EQ(WhatIsShown(), before);
     EXPECT_EQ(viewerState.loadedPath, shown);
     EXPECT_EQ(viewerState.currentPage, 1);

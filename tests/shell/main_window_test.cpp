@@ -16,6 +16,7 @@
 #include "shell/selection_sync.h"
 #include "shell/shell_state.h"
 #include "tests/shell/shell_environment.h"
+#include "tests/support/expected_readout.h"
 #include "tests/support/gui_support.h"
 
 namespace {
@@ -59,7 +60,7 @@ TEST(MainWindowTest, ControlsStandWithTheirClassStyleRectangleAndId) {
 
 TEST(MainWindowTest, ControlsShowTheirFirstTextsAndThePanesComeOutHidden) {
   const FirstLook& first = FirstLookAtWindow();
-  EXPECT_EQ(first.positionLabelText, "Page: 0/0\tPosition: 0");
+  EXPECT_EQ(first.positionLabelText, StartUpReadout());
   EXPECT_EQ(first.offsetListRows, 0);
   EXPECT_EQ(first.hexPaneText, "");
   EXPECT_EQ(first.charPaneText, "");

@@ -13,6 +13,7 @@
 #include "shell/shell_state.h"
 #include "tests/shell/shell_environment.h"
 #include "tests/support/expected_page.h"
+#include "tests/support/expected_readout.h"
 #include "tests/support/gui_support.h"
 #include "tests/support/temp_dir.h"
 
@@ -42,19 +43,21 @@ void ExpectPageShown(const std::vector<std::uint8_t>& file, std::int64_t page) {
   }
 }
 
-TEST_F(PageDisplayTest, LoadFileShowsTheFirstPageInAllThreeColumns) {
+TEST_F(PageDisplayTest, LoadFileShowsTheFirstPageInAllThreeColumnsAndItsFirstByteInTheLabel) {
   const std::vector<std::uint8_t> bytes = PatternBytes(2000);
   const std::string file = dir_.Write("page.bin", bytes);
-  SetWindowTextA(PositionLabel, "left alone");
+  SetWindowTextA(PositionLabel, "before");
   ASSERT_EQ(LoadFile(file), 1);
   EXPECT_EQ(viewerState.loadedPath, file);
   EXPECT_EQ(viewerState.currentPage, 0);
   EXPECT_EQ(viewerState.lastPage, 4);
   ExpectPageShown(bytes, 0);
   EXPECT_EQ(ListRows(OffsetList).size(), 28u);
-  // Neither a row nor the label is touched by showing a page.
+  // No row is selected; the label names the first byte, where both carets stand.
   EXPECT_EQ(SelectedRow(OffsetList), -1);
-  EXPECT_EQ(WindowText(PositionLabel), "left alone");
+  EXPECT_EQ(WindowText(PositionLabel), ExpectedReadout(0, 4, 0));
+  EXPECT_EQ(SelectedRange(HexPane), (PaneRange{0, 0}));
+  EXPECT_EQ(SelectedRange(CharPane), (PaneRange{0, 0}));
 }
 
 TEST_F(PageDisplayTest, ForwardStepsThroughEveryPageToTheShortLastOneAndWraps) {

@@ -16,6 +16,7 @@
 #include "shell/selection_sync.h"
 #include "shell/shell_state.h"
 #include "tests/shell/shell_environment.h"
+#include "tests/support/expected_readout.h"
 #include "tests/support/gui_support.h"
 
 namespace {
@@ -28,10 +29,6 @@ class PositionLabelTest : public testing::Test {
 
 constexpr RECT OWN_PLACE = {400, 13, 630, 27};
 
-std::string LabelText(std::int64_t page, std::int64_t lastPage, std::int64_t position) {
-  return "Page: " + std::to_string(page) + "/" + std::to_string(lastPage) +
-         "\tPosition: " + std::to_string(position);
-}
 constexpr std::int64_t LARGEST_LENGTH = std::int64_t{1} << 40;
 
 // The longest text of each size class: for every count of digits of the page numbers, the last
@@ -43,7 +40,7 @@ std::vector<std::string> LongestTexts() {
   for (int digits = 1; digits <= 10; ++digits, limit *= 10) {
     const std::int64_t lastPage = std::min(limit - 1, LastPageForLength(LARGEST_LENGTH));
     const std::int64_t length = std::min((lastPage + 1) * PAGE_SIZE - 1, LARGEST_LENGTH);
-    texts.push_back(LabelText(lastPage, lastPage, length - 1));
+    texts.push_back(ExpectedReadout(lastPage, lastPage, length - 1));
   }
   return texts;
 }
@@ -98,6 +95,118 @@ int RightmostInk() {
   return rightmost;
 }
 
+// The pixels of `rect` (client coordinates of MainWindow) as 0x00RRGGBB values, copied from the
+// screen's own device context or, with `fromScreen` false, from MainWindow's, which reads what
+// the window painted before it reaches the screen.
+std::vector<std::uint32_t> PixelsOf(const RECT& rect, bool fromScreen) {
+  const int width = rect.right - rect.left;
+  const int height = rect.bottom - rect.top;
+  POINT origin{rect.left, rect.top};
+  if (fromScreen) ClientToScreen(MainWindow, &origin);
+  HWND source = fromScreen ? nullptr : MainWindow;
+  HDC sourceDc = GetDC(source);
+  HDC copyDc = CreateCompatibleDC(sourceDc);
+  BITMAPINFO info{};
+  info.bmiHeader.biSize = sizeof(info.bmiHeader);
+  info.bmiHeader.biWidth = width;
+  info.bmiHeader.biHeight = -height;
+  info.bmiHeader.biPlanes = 1;
+  info.bmiHeader.biBitCount = 32;
+  info.bmiHeader.biCompression = BI_RGB;
+  void* bits = nullptr;
+  HBITMAP copy = CreateDIBSection(copyDc, &info, DIB_RGB_COLORS, &bits, nullptr, 0);
+  std::vector<std::uint32_t> pixels;
+  if (copy != nullptr) {
+    HGDIOBJ previous = SelectObject(copyDc, copy);
+    BitBlt(copyDc, 0, 0, width, height, sourceDc, origin.x, origin.y, SRCCOPY);
+    GdiFlush();
+    const auto* first = static_cast<const std::uint32_t*>(bits);
+    pixels.assign(first,
+                  first + static_cast<std::size_t>(width) * static_cast<std::size_t>(height));
+    for (std::uint32_t& pixel : pixels) pixel &= 0x00FFFFFF;
+    SelectObject(copyDc, previous);
+    DeleteObject(copy);
+  }
+  DeleteDC(copyDc);
+  ReleaseDC(source, sourceDc);
+  return pixels;
+}
+
+// The pixels of the label's place as the screen shows them once the screen has caught up with
+// what the window painted (the system puts a window's drawing on the screen a little later).
+std::vector<std::uint32_t> LabelPlaceOnScreen() {
+  const RECT place = RectInParent(PositionLabel);
+  std::vector<std::uint32_t> screen;
+  for (int tries = 0; tries < 250; ++tries) {
+    PumpMessages();
+    screen = PixelsOf(place, true);
+    if (!screen.empty() && screen == PixelsOf(place, false)) return screen;
+    Sleep(20);
+  }
+  ADD_FAILURE() << "the screen never showed what the window painted";
+  return screen;
+}
+
+// Pixels of the label's dark text colour: its ink. The band around it is the face colour.
+int InkPixels(const std::vector<std::uint32_t>& pixels) {
+  int ink = 0;
+  for (std::uint32_t pixel : pixels) {
+    const std::uint32_t red = (pixel >> 16) & 0xFF, green = (pixel >> 8) & 0xFF,
+                        blue = pixel & 0xFF;
+    if (red < 0x60 && green < 0x60 && blue < 0x60) ++ink;
+  }
+  return ink;
+}
+
+void PaintTheWholeWindowAnew() {
+  RedrawWindow(MainWindow, nullptr, nullptr,
+               RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN | RDW_UPDATENOW);
+}
+
+void MinimiseAndRestore() {
+  ShowWindow(MainWindow, SW_MINIMIZE);
+  PumpMessages();
+  ShowWindow(MainWindow, SW_RESTORE);
+  PumpMessages();
+  UpdateWindow(MainWindow);
+}
+
+// The toolbar's band holds the label; whatever repaints the window, the readout stays on the
+// screen, not only right after the label itself painted.
+TEST_F(PositionLabelTest, TheReadoutStaysOnTheScreenWhenTheWholeWindowPaintsAnew) {
+  const struct {
+    const char* what;
+    void (*repaint)();
+  } repaints[] = {
+      {"the whole window painted anew", PaintTheWholeWindowAnew},
+      {"minimised and restored", MinimiseAndRestore},
+      {"painted anew after a restore", PaintTheWholeWindowAnew},
+  };
+  ShowPositionText(ExpectedReadout(3, 10, 1378).c_str());
+  UpdateWindow(PositionLabel);
+  // What the label draws of this text by itself: the ink to be found after every repaint.
+  const int drawn = InkPixels(LabelPlaceOnScreen());
+  ASSERT_GT(drawn, 40) << "no ink of the label's own painting on the screen";
+  for (const auto& r : repaints) {
+    SCOPED_TRACE(r.what);
+    r.repaint();
+    EXPECT_EQ(InkPixels(LabelPlaceOnScreen()), drawn);
+  }
+}
+
+// The label lies above the toolbar among MainWindow's children: the toolbar, which clips its
+// drawing to where no sibling lies above it, leaves the label's place to the label.
+TEST_F(PositionLabelTest, TheToolbarLeavesTheLabelsPlaceToTheLabel) {
+  ASSERT_NE(Toolbar, nullptr);
+  EXPECT_NE(GetWindowLongA(Toolbar, GWL_STYLE) & WS_CLIPSIBLINGS, 0);
+  bool toolbarBelow = false;
+  for (HWND below = GetWindow(PositionLabel, GW_HWNDNEXT); below != nullptr;
+       below = GetWindow(below, GW_HWNDNEXT)) {
+    if (below == Toolbar) toolbarBelow = true;
+  }
+  EXPECT_TRUE(toolbarBelow);
+}
+
 TEST_F(PositionLabelTest, TheLongestTextOfEverySizeClassShowsWhole) {
   const LONG style = GetWindowLongA(PositionLabel, GWL_STYLE);
   const auto font = SendMessageA(PositionLabel, WM_GETFONT, 0, 0);
@@ -105,7 +214,7 @@ TEST_F(PositionLabelTest, TheLongestTextOfEverySizeClassShowsWhole) {
   ASSERT_GT(buttonsEnd, 0);
   for (const std::string& text : LongestTexts()) {
     SCOPED_TRACE(text);
-    ShowPositionText(text);
+    ShowPositionText(text.c_str());
     EXPECT_EQ(WindowText(PositionLabel), text);
     const RECT place = RectInParent(PositionLabel);
     RECT client{};
@@ -127,7 +236,7 @@ TEST_F(PositionLabelTest, TheLongestTextOfEverySizeClassShowsWhole) {
     EXPECT_GT(RightmostInk(), DrawnSize(text.substr(0, text.size() - 1), 0).cx);
   }
   // A short text again: the label is back in its own place.
-  ShowPositionText("Page: 0/0\tPosition: 0");
+  ShowPositionText(StartUpReadout().c_str());
   const RECT place = RectInParent(PositionLabel);
   EXPECT_EQ(place.left, OWN_PLACE.left);
   EXPECT_EQ(place.right, OWN_PLACE.right);
@@ -139,7 +248,7 @@ TEST_F(PositionLabelTest, TheSyncWidensTheLabelForTheLargestFile) {
   viewerState.currentPage = viewerState.lastPage;
   SyncSelection(OffsetList);
   const std::string text =
-      LabelText(viewerState.lastPage, viewerState.lastPage, viewerState.lastPage * PAGE_SIZE);
+      ExpectedReadout(viewerState.lastPage, viewerState.lastPage, viewerState.lastPage * PAGE_SIZE);
   EXPECT_EQ(WindowText(PositionLabel), text);
   const RECT place = RectInParent(PositionLabel);
   EXPECT_LT(place.left, OWN_PLACE.left);

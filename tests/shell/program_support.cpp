@@ -1,6 +1,8 @@
 // The in-process tests' means.
 #include "tests/shell/program_support.h"
 
+#include <gtest/gtest.h>
+
 #include <cstdio>
 
 #include "framework/event_queue.h"
@@ -9,6 +11,7 @@
 #include "shell/main_loop.h"
 #include "shell/shell_state.h"
 #include "shell/startup.h"
+#include "tests/support/drop_files.h"
 
 namespace {
 
@@ -27,7 +30,7 @@ void ResetProgram() {
   SetFocus(OffsetList);
   RunIgnoredEvent();
   viewerState.focusedPane = OffsetList;
-  SetWindowTextA(PositionLabel, "Page: 0/0\tPosition: 0");
+  SetWindowTextA(PositionLabel, StartUpReadout().c_str());
 }
 
 void HandleEventsUntil(int code) {
@@ -52,6 +55,21 @@ void FocusAndTrack(HWND control) {
   SetFocus(control);
   RunIgnoredEvent();
 }
+
+const LoadRoute LOAD_ROUTES[3] = {
+    {"start-up", [](const std::string& path) { ShowFirstArgument(path); }},
+    {"Open",
+     [](const std::string& path) {
+       ASSERT_TRUE(AnswerDialog("Open", path, false, [] { RunCommandEvent(CMD_OPEN); }).seen);
+     }},
+    {"drop",
+     [](const std::string& path) {
+       HGLOBAL block = NewDropBlock({path});
+       ASSERT_NE(block, nullptr);
+       PostMessageA(MainWindow, WM_DROPFILES, reinterpret_cast<WPARAM>(block), 0);
+       HandleEventsUntil(WM_DROPFILES);
+     }},
+};
 
 std::string PaneSelectionText(HWND pane) {
   DWORD start = 0;

@@ -6,8 +6,9 @@
 #include <vector>
 
 // The helpers every GUI test shares: reading controls back, temporary directories, the dialog
-// answerer.
+// answerer, the label's expected readout.
 #include "tests/support/dialog_answerer.h"
+#include "tests/support/expected_readout.h"
 #include "tests/support/gui_support.h"
 #include "tests/support/temp_dir.h"
 
@@ -30,6 +31,14 @@ void RunCommandEvent(int id);
 void RunIgnoredEvent();
 // Gives `control` the keyboard focus, then lets one ignored event note it.
 void FocusAndTrack(HWND control);
+
+// The three ways a path reaches the load: start-up's first argument, Open with the path typed into
+// the dialog, a drop of the path on MainWindow.
+struct LoadRoute {
+  const char* name;
+  void (*nameTheFile)(const std::string& path);
+};
+extern const LoadRoute LOAD_ROUTES[3];
 
 std::string PaneSelectionText(HWND pane);  // "start end"
 

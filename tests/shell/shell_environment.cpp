@@ -17,6 +17,7 @@
 #include "shell/position_label.h"
 #include "shell/selection_sync.h"
 #include "shell/shell_state.h"
+#include "tests/support/expected_readout.h"
 #include "tests/support/gui_support.h"
 
 namespace {
@@ -102,7 +103,7 @@ void ResetShell() {
   ResetDocument(viewerState);
   ClearPanes();
   SetStatusText("");
-  ShowPositionText("Page: 0/0\tPosition: 0");
+  ShowPositionText(StartUpReadout().c_str());
   SetForegroundWindow(MainWindow);
   SetFocus(OffsetList);
   viewerState.focusedPane = OffsetList;

@@ -69,8 +69,8 @@ TEST_F(StartUpTest, ShowsTheFirstArgumentOnlyWhenItNamesAFile) {
   ShowFirstArgument(file);
   EXPECT_EQ(ListRows(OffsetList).size(), 28u);
   EXPECT_EQ(viewerState.fileLength, 640);
-  // The load leaves the label to the next sync.
-  EXPECT_EQ(WindowText(PositionLabel), "Page: 0/0\tPosition: 0");
+  // 640 bytes: the last page is 1; the label names the first byte.
+  EXPECT_EQ(WindowText(PositionLabel), ExpectedReadout(0, 1, 0));
 }
 
 }  // namespace

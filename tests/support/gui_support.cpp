@@ -33,7 +33,7 @@ std::vector<std::string> ListRows(HWND list) {
 
 int SelectedRow(HWND list) { return static_cast<int>(SendMessageA(list, LB_GETCURSEL, 0, 0)); }
 
-PaneRange PaneSelection(HWND pane) {
+PaneRange SelectedRange(HWND pane) {
   CHARRANGE range{-1, -1};
   SendMessageA(pane, EM_EXGETSEL, 0, reinterpret_cast<LPARAM>(&range));
   return PaneRange{range.cpMin, range.cpMax};

@@ -12,13 +12,14 @@ std::string WindowText(HWND window);  // WM_GETTEXT
 std::string ClassName(HWND window);
 std::vector<std::string> ListRows(HWND list);
 int SelectedRow(HWND list);  // LB_GETCURSEL; -1 when no row is selected
-// The selection of a Rich Edit pane (EM_EXGETSEL).
+// The selection of a Rich Edit pane (EM_EXGETSEL); named apart from the core's PaneSelection
+// record, so that a test can include both.
 struct PaneRange {
   LONG start;
   LONG end;
   bool operator==(const PaneRange&) const = default;
 };
-PaneRange PaneSelection(HWND pane);
+PaneRange SelectedRange(HWND pane);
 // A window's rectangle in the client coordinates of its parent.
 RECT RectInParent(HWND window);
 
