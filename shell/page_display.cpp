@@ -158,23 +158,17 @@ int ShowPage(std::int32_t delta) {
 
 int LoadFile(const std::string& path) {
   // As for a page step: the new document and its first page are made aside, and nothing on the
-  // screen or in the state changes unless both could be made.
+  // screen or in the state changes unless both could be made. A file that opens but whose first
+  // page cannot be read (a read error, or the file gone between the open and the read) is a file
+  // that cannot be read: the document before stays shown under its own path.
   ViewerState opened = viewerState;
   if (!OpenDocument(opened, path)) return 0;
   const std::optional<PageBuffer> buffer = ReadPage(opened);
-  std::optional<ReadyPage> page;
-  if (buffer) {
-    page = MakeReadyPage(*buffer, opened);
-    if (!page) return 0;
-  }
+  if (!buffer) return 0;
+  const std::optional<ReadyPage> page = MakeReadyPage(*buffer, opened);
+  if (!page) return 0;
   viewerState = std::move(opened);
-  if (page) {
-    ShowReadyPage(*page);
-  } else {
-    // The file went between the open and the read: what the columns show belongs to the document
-    // before, so they are emptied rather than left under the new path.
-    ClearPanes();
-  }
+  ShowReadyPage(*page);
   // The label names the new document as a sync from the panes' selection would: the stream leaves
   // their carets at the start, on the page's first byte.
   ShowSyncedPosition(static_cast<HWND>(viewerState.focusedPane));

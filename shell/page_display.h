@@ -19,14 +19,14 @@ void StreamRtf(HWND pane, const std::string& rtf);
 // `wanted` bytes a call, and 0 once it is used up. Always returns 0.
 DWORD CALLBACK RtfReadCallback(DWORD_PTR dwCookie, LPBYTE buffer, LONG wanted, LONG* delivered);
 
-// Steps the page by `delta` (-1, 0, +1) and shows it; 1 when shown, 0 when loadedPath cannot be
-// opened or a transfer block cannot be allocated: then currentPage stays on the page shown and the
+// Steps the page by `delta` (-1, 0, +1) and shows it; 1 when shown, 0 when the page cannot be
+// read or a transfer block cannot be allocated: then currentPage stays on the page shown and the
 // controls keep what they show. Memory that runs out throws, with the state and the controls as
 // they were. Leaves PositionLabel to the sync that follows.
 int ShowPage(std::int32_t delta);
 
 // Makes `path` the document and shows its first page, with PositionLabel naming that page's first
 // byte, where the panes' carets then stand; 1 when it became the document, 0 when it cannot be
-// opened or a transfer block cannot be allocated (the document and every control stay as they
-// were, as they do when memory runs out and this throws).
+// opened, its first page cannot be read or a transfer block cannot be allocated (the document and
+// every control stay as they were, as they do when memory runs out and this throws).
 int LoadFile(const std::string& path);

@@ -110,6 +110,10 @@ const HostileCase CASES[] = {
        return FileOf(dir, "exclusive.bin", FileContent::Of(PatternBytes(900)), 2);
      },
      [](Hostile& file) { HoldOpen(file, GENERIC_READ, 0); }, nullptr},
+    // Under Wine this is a disk file of length 0 whose every read fails (the kernel's EIO): a
+    // file that opens but cannot be read is one that cannot be read.
+    {"every read fails", Outcome::CANNOT_BE_READ,
+     [](TempDir&) { return Named("Z:\\proc\\self\\mem"); }, nullptr, nullptr},
     {"deleted while shown", Outcome::SHOWN,
      [](TempDir& dir) {
        return FileOf(dir, "deleted.bin", FileContent::Of(PatternBytes(2000)), 4);
