@@ -2,6 +2,8 @@
 #include "framework/library.h"
 
 #include <algorithm>
+#include <string>
+
 #include "framework/framework_objects.h"
 
 HMODULE OpenLibrary(const char* name) {
@@ -11,6 +13,13 @@ HMODULE OpenLibrary(const char* name) {
     return nullptr;
   }
   return library;
+}
+
+HMODULE OpenSystemLibrary(const char* name) {
+  char folder[MAX_PATH];
+  const UINT length = GetSystemDirectoryA(folder, MAX_PATH);
+  if (length == 0 || length >= MAX_PATH) return nullptr;
+  return OpenLibrary((std::string(folder, length) + "\\" + name).c_str());
 }
 
 void CloseLibrary(HMODULE library) {
