@@ -11,8 +11,8 @@ BOOL WINAPI DllMain(HINSTANCE library, DWORD reason, LPVOID) {
   constexpr char MARK[] = "planted-library-loaded";
   if (length == 0 || length + sizeof(MARK) > MAX_PATH) return TRUE;
   lstrcpyA(path + length, MARK);
-  HANDLE mark = CreateFileA(path, GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL,
-                            nullptr);
+  HANDLE mark =
+      CreateFileA(path, GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr);
   if (mark != INVALID_HANDLE_VALUE) CloseHandle(mark);
   return TRUE;
 }
