@@ -7,8 +7,12 @@
 
 #include "framework/event_queue.h"
 #include "framework/framework_objects.h"
+#include "framework/library.h"
 
 bool InitFramework() {
+  // Before anything loads a library: the current folder (a download folder, a share the file was
+  // opened from) leaves the search path for every library loaded by a bare name from here on.
+  KeepCurrentFolderOutOfLibrarySearch();
   INITCOMMONCONTROLSEX controls{};
   controls.dwSize = sizeof(controls);
   controls.dwICC = ICC_BAR_CLASSES | ICC_WIN95_CLASSES;

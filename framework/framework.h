@@ -2,7 +2,8 @@
 
 // The app framework's life: set up once before any window, released once at the very end.
 
-// Initialises the common controls (toolbar, tooltips, status bar) and COM for the thread.
+// Takes the current folder out of the library search path, then initialises the common controls
+// (toolbar, tooltips, status bar) and COM for the thread.
 // Returns false when the common controls cannot be initialised.
 bool InitFramework();
 

@@ -55,7 +55,7 @@ void ApplyPaneSettings() {
 }  // namespace
 
 bool LoadRichEditLibrary() {
-  richEditLibrary = OpenLibrary("RICHED20.DLL");
+  richEditLibrary = OpenSystemLibrary("RICHED20.DLL");
   return richEditLibrary != nullptr;
 }
 
