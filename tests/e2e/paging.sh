@@ -36,11 +36,13 @@ check label 'Page: 0/4\tPosition: 0' "Forward from the last page wraps to page 0
 check rows 28 "page 0 again"
 
 # A click on a greyed-out button does nothing. The window handles its input in order, so once a
-# click in CharPane after them has shown its byte, they have been handled too; the byte's page
-# and position are then those of page 0, as before them.
+# click in HexPane after them has shown its byte, they have been handled too; the byte's page and
+# position are then those of page 0, as before them. HexPane, since its digits all have one
+# width: in CharPane a random byte can be a narrow glyph of a fallback face, and a click just
+# inside its left edge can land in its right half, on the next byte.
 for id in 5 9 11; do click_button "$id"; done
-click_pane char 2
-check label 'Page: 0/4\tPosition: 2' "a click in CharPane after clicks on the greyed-out buttons"
+click_pane hex 7  # byte 2: its line's third pair
+check label 'Page: 0/4\tPosition: 2' "a click in HexPane after clicks on the greyed-out buttons"
 refresh_state
 [ "$(state_value status)" = "$(esc "$file")" ] || e2e_fail "a greyed-out button changed the status bar"
 [ "$(state_value rows)" = 28 ] || e2e_fail "a greyed-out button changed the page: $(state_value rows) rows"
