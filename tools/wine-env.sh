@@ -58,7 +58,7 @@ _orvane_wine_defaults() {
 _orvane_prefix_setup() {
   local packages
   packages=$(dpkg-query -W -f='${Package} ${Version}\n' fonts-wine fonts-dejavu-core 2>/dev/null)
-  printf 'orvane prefix 4; %s; %s\n' "$(wine --version 2>/dev/null)" "$(tr '\n' ' ' <<<"$packages")"
+  printf 'orvane prefix 5; %s; %s\n' "$(wine --version 2>/dev/null)" "$(tr '\n' ' ' <<<"$packages")"
 }
 
 # Makes the master prefix WINEPREFIX on a display and under a server of its own.
@@ -91,11 +91,13 @@ _orvane_make_prefix() {
     return 1
   fi
   # A program that crashes would otherwise start Wine's debugger, whose crash dialog holds the
-  # process until someone answers it. Without the dialog the debugger writes the backtrace to
-  # the program's error output and the process ends at once with the exception's code.
-  if ! wine reg add 'HKCU\Software\Wine\WineDbg' /v ShowCrashDialog /t REG_DWORD /d 0 /f \
+  # process until someone answers it. Without the dialog the debugger writes a backtrace, but
+  # then ends the process now and then with exit code 0, as if it had passed. Without the
+  # debugger (an empty override disables it) Wine reports the fault and its address and the
+  # process ends at once with the exception's code.
+  if ! wine reg add 'HKCU\Software\Wine\DllOverrides' /v winedbg.exe /t REG_SZ /d '' /f \
     >/dev/null 2>&1; then
-    echo "wine-env: could not turn off the crash dialog in the prefix $WINEPREFIX" >&2
+    echo "wine-env: could not turn off the debugger in the prefix $WINEPREFIX" >&2
     return 1
   fi
   # The prefix's own server writes the registry to disk when it ends; only then is it ready.
