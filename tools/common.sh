@@ -2,7 +2,9 @@
 # Sourced by the scripts in tools/: a build whose output goes to a log, shown only when it fails,
 # and the viewer's window found, left to settle and captured on the script's X display.
 #
-#   orvane_build NAME BUILD_DIR LOG_DIR TARGET [CONFIGURE ARGUMENTS...]   TARGET "" builds all
+#   orvane_build NAME BUILD_DIR LOG_DIR TARGET [CONFIGURE ARGUMENTS...]   TARGET "" builds all,
+#                                    "-" only configures
+#   orvane_lock_root COMMAND ROOT    holds the build root's lock; waits while another has it
 #   orvane_window                    the viewer's window id, once it is visible (60 s at most)
 #   orvane_settle WINDOW             returns once two captures in a row are the same
 #   orvane_capture WINDOW FILE.png
@@ -18,6 +20,8 @@ orvane_build() {
   rm -f "$build_log"
   if ! cmake "$@" -B "$dir" >"$configure_log" 2>&1; then
     failed=$configure_log
+  elif [ "$target" = - ]; then
+    return 0
   elif ! cmake --build "$dir" ${target:+--target "$target"} -j "$jobs" >"$build_log" 2>&1; then
     failed=$build_log
   else
@@ -26,6 +30,22 @@ orvane_build() {
   echo "the $name build failed; the end of $failed follows" >&2
   tail -n 60 "$failed" >&2
   return 1
+}
+
+# Two commands with one build root would build into one tree and run in one prefix: the second
+# waits until the first ends, and says whom it waits for. The lock lasts as long as the caller or
+# until it closes the descriptor ORVANE_ROOT_LOCK; a process that may outlive the caller is
+# started without it ({ORVANE_ROOT_LOCK}>&-), so that it never holds the root for ever.
+orvane_lock_root() {
+  local name=$1 root=$2 holder
+  mkdir -p "$root" || return 1
+  exec {ORVANE_ROOT_LOCK}<>"$root/.orvane-lock" || return 1
+  if ! flock -n "$ORVANE_ROOT_LOCK"; then
+    holder=$(cat "$root/.orvane-lock" 2>/dev/null)
+    echo "$name: the build root $root is in use${holder:+ by $holder}; waiting for it to end" >&2
+    flock "$ORVANE_ROOT_LOCK" || return 1
+  fi
+  echo "$name (pid $$)" >"$root/.orvane-lock"
 }
 
 orvane_window() {

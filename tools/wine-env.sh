@@ -1,14 +1,27 @@
-# Sourced by the run and test commands: a private Wine prefix inside the build tree, an X display
-# and one persistent wineserver for the whole run. Whatever this starts is stopped by process id
-# in orvane_wine_stop, which the callers run from an EXIT trap.
+# shellcheck shell=bash
+# Sourced by tools/run and tools/wine-sandbox: a Wine environment of its own for one command. The
+# build tree holds one master prefix, made once and marked ready; each environment runs in a
+# private copy of it, with its own wineserver and its own X display, so that any number of them
+# can run side by side without sharing focus, pointer, clipboard or a server.
 #
-#   orvane_wine_start BUILD_DIR [keep-display]   keep-display: use the caller's DISPLAY if set
-#   orvane_wine_stop
+#   orvane_wine_prepare BUILD_DIR               the master prefix, made anew when it is not ready
+#   orvane_wine_start BUILD_DIR [keep-display]  a copy of it, a display (keep-display: the
+#                                               caller's DISPLAY, if set) and a running wineserver
+#   orvane_wine_stop                            ends all that orvane_wine_start started
+#   orvane_wine_sweep NAME VALUE                ends every process whose environment sets NAME
+#                                               to VALUE
+#   orvane_wine_sweep_stale BUILD_DIR           ends and removes the environments of commands
+#                                               that ended without stopping them (a KILL)
+#
+# Whatever an environment starts carries its prefix's path in WINEPREFIX, and orvane_wine_stop
+# ends every process that does, whether or not its server still runs: a TERM to a process group
+# can end a wineserver before its clients, which Wine leaves running without it.
 
 _orvane_started_pids=()
+_orvane_sandbox=""
 
 # Xvfb picks a free display number itself and writes it to the pipe it is given, once it
-# listens: two runs that start at once can never end up on one display.
+# listens: two environments that start at once can never end up on one display.
 _orvane_start_xvfb() {
   local fifo pid n=""
   fifo=$(mktemp -u)
@@ -26,18 +39,33 @@ _orvane_start_xvfb() {
   export DISPLAY=":$n"
 }
 
+# A wineserver in a session of its own: a signal sent to the caller's process group does not end
+# it before the environment is stopped, so that it can still end its clients.
+_orvane_start_server() {
+  setsid wineserver -f -p >/dev/null 2>&1 &
+  _orvane_started_pids+=("$!")
+}
+
+_orvane_wine_defaults() {
+  export WINEARCH=win32
+  export WINEDEBUG=${WINEDEBUG:--all}
+  # Keep Wine from offering its Mono and Gecko installers: nothing can be downloaded here.
+  export WINEDLLOVERRIDES=${WINEDLLOVERRIDES:-"mscoree=d;mshtml=d"}
+}
+
 # What the prefix is made from: how it is made here (bump the number when that changes), Wine's
 # version and the font packages whose faces it lists.
 _orvane_prefix_setup() {
   local packages
   packages=$(dpkg-query -W -f='${Package} ${Version}\n' fonts-wine fonts-dejavu-core 2>/dev/null)
-  printf 'orvane prefix 3; %s; %s\n' "$(wine --version 2>/dev/null)" "$(tr '\n' ' ' <<<"$packages")"
+  printf 'orvane prefix 5; %s; %s\n' "$(wine --version 2>/dev/null)" "$(tr '\n' ' ' <<<"$packages")"
 }
 
+# Makes the master prefix WINEPREFIX on a display and under a server of its own.
 _orvane_make_prefix() {
   local setup=$1
-  wineserver -k >/dev/null 2>&1
   rm -rf "$WINEPREFIX"
+  _orvane_start_xvfb || return 1
   if ! wineboot -i >/dev/null 2>&1; then
     echo "wine-env: wineboot could not make the prefix $WINEPREFIX" >&2
     return 1
@@ -62,48 +90,149 @@ _orvane_make_prefix() {
     echo "wine-env: could not map Fixedsys in the prefix $WINEPREFIX" >&2
     return 1
   fi
+  # A program that crashes would otherwise start Wine's debugger, whose crash dialog holds the
+  # process until someone answers it. Without the dialog the debugger writes a backtrace, but
+  # then ends the process now and then with exit code 0, as if it had passed. Without the
+  # debugger (an empty override disables it) Wine reports the fault and its address and the
+  # process ends at once with the exception's code.
+  if ! wine reg add 'HKCU\Software\Wine\DllOverrides' /v winedbg.exe /t REG_SZ /d '' /f \
+    >/dev/null 2>&1; then
+    echo "wine-env: could not turn off the debugger in the prefix $WINEPREFIX" >&2
+    return 1
+  fi
   # The prefix's own server writes the registry to disk when it ends; only then is it ready.
   wineserver -w >/dev/null 2>&1
   echo "$setup" >"$WINEPREFIX/.orvane-ready"
 }
 
+orvane_wine_prepare() {
+  local build_dir master setup lock status=0
+  build_dir=$(cd "$1" && pwd) || return 1
+  master="$build_dir/wineprefix"
+  setup=$(_orvane_prefix_setup)
+  [ "$(cat "$master/.orvane-ready" 2>/dev/null)" = "$setup" ] && return 0
+  # Environments that start at once on a new build tree make the prefix once: the others wait.
+  exec {lock}>"$build_dir/wineprefix.lock" || return 1
+  flock "$lock"
+  if [ "$(cat "$master/.orvane-ready" 2>/dev/null)" != "$setup" ]; then
+    # The prefix is made anew whenever its mark does not name this set-up: a prefix keeps the
+    # font list it found when it was made, and one left half-made by a failed or interrupted
+    # start has no mark at all.
+    (
+      _orvane_started_pids=()
+      _orvane_wine_defaults
+      export WINEPREFIX="$master"
+      trap orvane_wine_stop EXIT
+      _orvane_make_prefix "$setup"
+    ) || status=1
+  fi
+  exec {lock}>&-
+  return "$status"
+}
+
+# The copy shares the master's programs, libraries and fonts by hard links, which nothing writes;
+# every other file is a copy of its own, since Wine writes its registry files in place.
+_orvane_copy_prefix() {
+  local master=$1 copy=$2 file
+  cp -a --link "$master/." "$copy/" || return 1
+  while IFS= read -r -d '' file; do
+    cp -p --remove-destination "$master/${file#"$copy"/}" "$file" || return 1
+  done < <(find "$copy" -type f ! -iregex \
+    '.*\.\(dll\|exe\|drv\|sys\|vxd\|ocx\|cpl\|acm\|ax\|ds\|tlb\|nls\|fon\|ttf\|msstyles\)' -print0)
+}
+
 orvane_wine_start() {
   local build_dir keep_display
-  build_dir=$(cd "$1" && pwd)
+  build_dir=$(cd "$1" && pwd) || return 1
   keep_display=${2:-}
+  orvane_wine_prepare "$build_dir" || return 1
 
-  export WINEPREFIX="$build_dir/wineprefix"
-  export WINEARCH=win32
-  export WINEDEBUG=${WINEDEBUG:--all}
-  # Keep Wine from offering its Mono and Gecko installers: nothing can be downloaded here.
-  export WINEDLLOVERRIDES=${WINEDLLOVERRIDES:-"mscoree=d;mshtml=d"}
+  # Below the build tree, on the master's file system, so that hard links can be made.
+  local sandboxes=${ORVANE_WINE_RUN_DIR:-$build_dir/wine-sandboxes}
+  mkdir -p "$sandboxes" || return 1
+  _orvane_sandbox=$(mktemp -d "$sandboxes/wine.XXXXXX") || return 1
+  _orvane_process_mark "$$" >"$_orvane_sandbox/owner"
+  mkdir "$_orvane_sandbox/prefix"
+  if ! _orvane_copy_prefix "$build_dir/wineprefix" "$_orvane_sandbox/prefix"; then
+    echo "wine-env: could not copy the prefix into $_orvane_sandbox" >&2
+    return 1
+  fi
+  # Set before anything starts, so that all of it carries the copy's path.
+  export WINEPREFIX="$_orvane_sandbox/prefix"
+  _orvane_wine_defaults
 
   if [ "$keep_display" != keep-display ] || [ -z "${DISPLAY:-}" ]; then
     _orvane_start_xvfb || return 1
   fi
-
-  # The prefix is made anew whenever its mark does not name this set-up: a prefix keeps the font
-  # list it found when it was made, and one left half-made by a failed or interrupted start has
-  # no mark at all.
-  local setup
-  setup=$(_orvane_prefix_setup)
-  if [ "$(cat "$WINEPREFIX/.orvane-ready" 2>/dev/null)" != "$setup" ]; then
-    _orvane_make_prefix "$setup" || return 1
-  fi
-
-  wineserver -f -p >/dev/null 2>&1 &
-  _orvane_started_pids+=("$!")
+  _orvane_start_server
   # The first Wine process starts the prefix's services, which live as long as the server and
   # inherit that process's output. Started here, they hold /dev/null; started by a test, they
   # would hold CTest's pipe open and CTest would wait for them for ever.
   wine cmd /c exit </dev/null >/dev/null 2>&1
 }
 
+# The processes whose environment sets NAME to exactly VALUE, one pid a line; grep itself is
+# started without NAME.
+_orvane_pids_with() {
+  local file pid
+  env -u "$1" grep -lzxF -e "$1=$2" /proc/[0-9]*/environ 2>/dev/null |
+    while IFS= read -r file; do
+      pid=${file#/proc/}
+      echo "${pid%/environ}"
+    done
+}
+
+orvane_wine_sweep() {
+  local name=$1 value=$2 pids
+  pids=$(_orvane_pids_with "$name" "$value")
+  [ -n "$pids" ] || return 0
+  # shellcheck disable=SC2086
+  kill -TERM $pids 2>/dev/null
+  for _ in 1 2 3 4 5 6 7 8 9 10; do
+    pids=$(_orvane_pids_with "$name" "$value")
+    [ -n "$pids" ] || return 0
+    sleep 0.2
+  done
+  # shellcheck disable=SC2086
+  kill -KILL $pids 2>/dev/null
+  return 0
+}
+
+# A process's number and start time: no later process with the same number has both.
+_orvane_process_mark() {
+  local stat
+  stat=$(cat "/proc/$1/stat" 2>/dev/null) || return 1
+  stat=${stat##*) }
+  # shellcheck disable=SC2086
+  set -- "$1" $stat
+  echo "$1 ${21}"
+}
+
+# Each environment's folder names its owner; one whose owner is gone was never stopped. A run
+# folder (ORVANE_WINE_RUN_DIR) holds the environments of one run, which carry its path.
+orvane_wine_sweep_stale() {
+  local dir owner
+  for dir in "$1"/wine-sandboxes/*/ "$1"/wine-sandboxes/*/wine.*/; do
+    [ -d "$dir" ] || continue
+    dir=${dir%/}
+    owner=$(cat "$dir/owner" 2>/dev/null)
+    if [ -n "$owner" ]; then
+      [ "$(_orvane_process_mark "${owner%% *}")" = "$owner" ] && continue
+    elif [ -n "$(find "$dir" -maxdepth 0 -mmin -1)" ]; then
+      continue  # just made; its owner is about to be written
+    fi
+    orvane_wine_sweep ORVANE_WINE_RUN_DIR "$dir"
+    orvane_wine_sweep WINEPREFIX "$dir/prefix"
+    rm -rf "$dir"
+  done
+}
+
 orvane_wine_stop() {
   local pid
-  # Wine processes left by a failed test go first, then the server, then the display.
+  # The Wine processes go first, through their server while it runs, then the server and the
+  # display, then whatever still carries the prefix's path.
   if [ -n "${WINEPREFIX:-}" ]; then
-    wineserver -k >/dev/null 2>&1 || true
+    timeout 10 wineserver -k >/dev/null 2>&1 || true
   fi
   for pid in "${_orvane_started_pids[@]}"; do
     kill "$pid" 2>/dev/null || true
@@ -112,4 +241,9 @@ orvane_wine_stop() {
     wait "$pid" 2>/dev/null || true
   done
   _orvane_started_pids=()
+  if [ -n "$_orvane_sandbox" ]; then
+    orvane_wine_sweep WINEPREFIX "$_orvane_sandbox/prefix"
+    rm -rf "$_orvane_sandbox"
+    _orvane_sandbox=""
+  fi
 }

@@ -1,8 +1,9 @@
 # Sourced by the end-to-end scripts: starting the viewer under Wine, reading it through the probe,
 # driving it with real X input, and waiting for its exit. Every wait polls with a deadline.
 #
-# The scripts run inside the test command's Wine environment (DISPLAY, WINEPREFIX and a running
-# wineserver). Arguments of every script: the viewer's exe, then the probe's exe.
+# Each script runs in a Wine environment of its own (tools/wine-sandbox: DISPLAY, WINEPREFIX, a
+# running wineserver and TMPDIR inside it). Arguments of every script: the viewer's exe, then the
+# probe's exe.
 
 set -uo pipefail
 

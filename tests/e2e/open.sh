@@ -5,21 +5,31 @@
 
 file=$(make_text_file "$E2E_WORK/opened.txt" 60)
 
-# Waits for the open dialog to settle and moves the pointer into it (the keys go where it is);
-# then types TEXT over the proposed name and presses Return, or presses Escape when TEXT is "".
+# Waits for the open dialog to settle and moves the pointer into it (the keys go where it is),
+# noting the proposed name in PROPOSED; then types TEXT over that name and, once the file name box
+# reads TEXT, presses Return; or presses Escape when TEXT is "".
 answer_open() {
   local text=$1 rect x y
   wait_open_settled || return 1
+  PROPOSED=$(box_value file_name)
   rect=$(box_value rect)
   x=$(cut -d' ' -f1 <<<"$rect"); y=$(cut -d' ' -f2 <<<"$rect")
   xdotool mousemove $((x + 60)) $((y + 60))
-  if [ -n "$text" ]; then
-    xdotool key ctrl+a
-    xdotool type --delay 20 "$text"
-    xdotool key Return
-  else
+  if [ -z "$text" ]; then
     xdotool key Escape
+    return 0
   fi
+  xdotool key ctrl+a
+  xdotool type --delay 20 "$text"
+  for _ in $(seq 1 100); do
+    E2E_BOX=$(probe box Open) && [ "$(box_value file_name)" = "$(esc "$text")" ] && break
+    sleep 0.1
+  done
+  if [ "$(box_value file_name)" != "$(esc "$text")" ]; then
+    e2e_fail "the file name box reads '$(box_value file_name)' after typing '$text'"
+    return 1
+  fi
+  xdotool key Return
 }
 
 wait_open_settled() {
@@ -36,7 +46,7 @@ check rows 0 "started without a file"
 
 click_button 4
 if answer_open "$file"; then
-  [ "$(box_value file_name)" = "" ] || e2e_fail "the first Open proposed '$(box_value file_name)'"
+  [ "$PROPOSED" = "" ] || e2e_fail "the first Open proposed '$PROPOSED'"
   check status "$(esc "$file")" "the opened file's path"
   check rows 28 "the opened file's first page"
   check label "$(readout 0 2 0)" "the opened file's first byte"
@@ -47,7 +57,7 @@ fi
 # The next Open starts from the file just opened; Escape leaves the view as it is.
 click_button 4
 if answer_open ""; then
-  [ "$(box_value file_name)" = "opened.txt" ] || e2e_fail "the second Open proposed '$(box_value file_name)'"
+  [ "$PROPOSED" = "opened.txt" ] || e2e_fail "the second Open proposed '$PROPOSED'"
   for _ in $(seq 1 50); do probe box Open >/dev/null || break; sleep 0.2; done
   check status "$(esc "$file")" "a cancelled Open"
   check rows 28 "a cancelled Open"

@@ -11,16 +11,13 @@ check label "$(readout 0 4 0)" "the loaded file's first byte"
 first_rows=$(state_value row_texts)
 case "$first_rows" in 00000000,00000010,*,000001B0) ;; *) e2e_fail "page 0 labels: $first_rows" ;; esac
 
-# Save as..., Cut and Paste are greyed out and a click on one does nothing; the others work.
+# Save as..., Cut and Paste are greyed out; the others work.
 for id in 3 4 6 7 8 10 12; do
   case "$(state_value "button$id")" in enabled\ *) ;; *) e2e_fail "button $id: $(state_value "button$id")" ;; esac
 done
 for id in 5 9 11; do
   case "$(state_value "button$id")" in disabled\ *) ;; *) e2e_fail "button $id: $(state_value "button$id")" ;; esac
-  click_button "$id"
 done
-refresh_state
-[ "$(state_value label)" = "$(readout 0 4 0)" ] || e2e_fail "a disabled button changed the label"
 
 click_button 8
 check label "$(readout 1 4 448)" "Forward from page 0"
@@ -37,6 +34,21 @@ case "$(state_value row_texts)" in 00000700,*,000007C0) ;; *) e2e_fail "page 4 l
 click_button 8
 check label "$(readout 0 4 0)" "Forward from the last page wraps to page 0"
 check rows 28 "page 0 again"
+
+# A click on a greyed-out button does nothing. The window handles its input in order, so once a
+# click in HexPane after them has shown its byte, they have been handled too; the byte's page and
+# position are then those of page 0, as before them. HexPane, since its digits all have one
+# width: in CharPane a random byte can be a narrow glyph of a fallback face, and a click just
+# inside its left edge can land in its right half, on the next byte.
+for id in 5 9 11; do click_button "$id"; done
+click_pane hex 7  # byte 2: its line's third pair
+check label "$(readout 0 4 2)" "a click in HexPane after clicks on the greyed-out buttons"
+refresh_state
+[ "$(state_value status)" = "$(esc "$file")" ] || e2e_fail "a greyed-out button changed the status bar"
+[ "$(state_value rows)" = 28 ] || e2e_fail "a greyed-out button changed the page: $(state_value rows) rows"
+for id in 5 9 11; do
+  case "$(state_value "button$id")" in disabled\ *) ;; *) e2e_fail "button $id after its click: $(state_value "button$id")" ;; esac
+done
 
 # About: a modal box over the window, which stays; OK goes back to the viewer.
 click_button 12

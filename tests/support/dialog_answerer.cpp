@@ -17,6 +17,7 @@ struct Answering {
   std::string title;
   std::string typed;
   bool cancel = false;
+  bool confirming = false;  // the dialog handles the confirmation, within this thread's timer
   UINT_PTR timer = 0;
   DialogSeen seen;
 };
@@ -47,14 +48,6 @@ BOOL CALLBACK FindEdit(HWND window, LPARAM data) {
   return FALSE;
 }
 
-BOOL CALLBACK FindFolderView(HWND window, LPARAM data) {
-  char className[64] = {};
-  GetClassNameA(window, className, sizeof(className));
-  if (lstrcmpA(className, "SHELLDLL_DefView") != 0) return TRUE;
-  *reinterpret_cast<HWND*>(data) = window;
-  return FALSE;
-}
-
 BOOL CALLBACK NoteOtherWindow(HWND window, LPARAM dialog) {
   if (window != reinterpret_cast<HWND>(dialog) && IsWindowVisible(window)) {
     answering.seen.otherWindows.push_back(ClassName(window));
@@ -72,11 +65,8 @@ void AnswerOpenDialog(HWND dialog) {
   HWND nameBox = GetDlgItem(dialog, FILE_NAME_BOX_ID);
   HWND edit = nullptr;
   if (nameBox != nullptr) EnumChildWindows(nameBox, FindEdit, reinterpret_cast<LPARAM>(&edit));
-  // The dialog has settled once it shows the folder's files; until then a typed name can be
-  // overwritten.
-  HWND folderView = nullptr;
-  EnumChildWindows(dialog, FindFolderView, reinterpret_cast<LPARAM>(&folderView));
-  if (edit == nullptr || folderView == nullptr) return;
+  HWND open = GetDlgItem(dialog, IDOK);
+  if (edit == nullptr || open == nullptr || !IsWindowEnabled(edit)) return;
   if (!answering.seen.seen) {
     answering.seen.seen = true;
     answering.seen.fileNameBox = WindowText(edit);
@@ -86,8 +76,16 @@ void AnswerOpenDialog(HWND dialog) {
     PostMessageA(dialog, WM_COMMAND, MAKEWPARAM(IDCANCEL, BN_CLICKED), 0);
     return;
   }
-  if (!answering.typed.empty()) SetWindowTextA(edit, answering.typed.c_str());
-  PostMessageA(GetDlgItem(dialog, IDOK), BM_CLICK, 0, 0);
+  // The answer is given once the name box holds it, as the dialog reads the box; a box that does
+  // not take it yet is tried again at the next tick. Sent, not posted, so that nothing the dialog
+  // still has queued can change the box between the reading and the confirmation.
+  if (!answering.typed.empty()) {
+    SetWindowTextA(edit, answering.typed.c_str());
+    if (WindowText(nameBox) != answering.typed) return;
+  }
+  answering.confirming = true;
+  SendMessageA(dialog, WM_COMMAND, MAKEWPARAM(IDOK, BN_CLICKED), reinterpret_cast<LPARAM>(open));
+  answering.confirming = false;
 }
 
 void AnswerMessageBox(HWND box) {
@@ -112,6 +110,7 @@ void AnswerMessageBox(HWND box) {
 
 // Runs from the dialog's own modal loop, which dispatches the thread's timer messages.
 void CALLBACK AnswerTimer(HWND, UINT, UINT_PTR, DWORD) {
+  if (answering.confirming) return;
   Search search{&answering.title, nullptr};
   EnumThreadWindows(GetCurrentThreadId(), FindDialog, reinterpret_cast<LPARAM>(&search));
   if (search.found == nullptr) return;

@@ -6,8 +6,8 @@
 #include <vector>
 
 // Answering the system's modal dialogs the way a user would, from a timer of the test's own thread
-// that the dialog's modal loop dispatches: the explorer-style Open dialog once it has settled, and
-// message boxes.
+// that the dialog's modal loop dispatches: the explorer-style Open dialog once its file name box
+// holds the answer, and message boxes.
 
 // What a test saw of a modal dialog or message box it answered.
 struct DialogSeen {
