@@ -33,6 +33,16 @@ void KeepCurrentFolderOutOfLibrarySearch() {
   // on searching the current folder, so that nothing could show the search is closed.
   const std::string folder = SystemFolder();
   SetDllDirectoryA(folder.empty() ? "" : folder.c_str());
+  // Where the system has it (Windows 8 on, and 7 with its update), the libraries that the system's
+  // own libraries load later by their bare names come from the system folder too, not from beside
+  // the exe. Looked up rather than imported: Windows XP has no such call.
+  using SetDefaultDllDirectoriesFunction = BOOL(WINAPI*)(DWORD);
+  constexpr DWORD SEARCH_SYSTEM32_ONLY = 0x00000800;  // LOAD_LIBRARY_SEARCH_SYSTEM32
+  HMODULE kernel = GetModuleHandleA("kernel32.dll");
+  if (kernel == nullptr) return;
+  const auto setDefaultDirectories = reinterpret_cast<SetDefaultDllDirectoriesFunction>(
+      reinterpret_cast<void*>(GetProcAddress(kernel, "SetDefaultDllDirectories")));
+  if (setDefaultDirectories != nullptr) setDefaultDirectories(SEARCH_SYSTEM32_ONLY);
 }
 
 HMODULE OpenSystemLibrary(const char* name) {

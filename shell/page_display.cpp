@@ -103,7 +103,9 @@ void StreamBlock(HWND pane, const TransferBlock& transfer) {
 }
 
 // Everything a page needs on the screen, made before any of it goes there: once this exists,
-// putting it into the columns allocates nothing and cannot fail half-way.
+// putting it into the columns allocates nothing of the program's and throws nothing, so that the
+// state and the columns change together. (The controls keep their own memory; a control that runs
+// out shows less, as it would for any program.)
 struct ReadyPage {
   std::vector<std::string> offsetLabels;
   TransferBlock hex;

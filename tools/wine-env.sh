@@ -122,6 +122,7 @@ orvane_wine_prepare() {
       _orvane_started_pids=()
       _orvane_wine_defaults
       export WINEPREFIX="$master"
+      _orvane_own_prefix=$WINEPREFIX
       trap orvane_wine_stop EXIT
       _orvane_make_prefix "$setup"
     ) || status=1
@@ -159,6 +160,7 @@ orvane_wine_start() {
   fi
   # Set before anything starts, so that all of it carries the copy's path.
   export WINEPREFIX="$_orvane_sandbox/prefix"
+  _orvane_own_prefix=$WINEPREFIX
   _orvane_wine_defaults
 
   if [ "$keep_display" != keep-display ] || [ -z "${DISPLAY:-}" ]; then
@@ -229,11 +231,16 @@ orvane_wine_sweep_stale() {
 
 orvane_wine_stop() {
   local pid
+  # A second signal (CI sends TERM again, a group TERM reaches every job) must not cut the stop
+  # short: it is bounded, and it runs to its end.
+  trap '' HUP INT TERM
   # The Wine processes go first, through their server while it runs, then the server and the
-  # display, then whatever still carries the prefix's path.
-  if [ -n "${WINEPREFIX:-}" ]; then
+  # display, then whatever still carries the prefix's path. Only a prefix this started: a start
+  # that failed early leaves the caller's own WINEPREFIX, whose Wine is none of its business.
+  if [ -n "${_orvane_own_prefix:-}" ] && [ "${WINEPREFIX:-}" = "$_orvane_own_prefix" ]; then
     timeout 10 wineserver -k >/dev/null 2>&1 || true
   fi
+  _orvane_own_prefix=""
   for pid in "${_orvane_started_pids[@]}"; do
     kill "$pid" 2>/dev/null || true
   done
