@@ -26,8 +26,6 @@ using PageScreenTest = ProgramTest;
 // one, and a whole one after a part.
 constexpr std::size_t LINES = 100;
 
-constexpr std::uint32_t PANE_BACKGROUND_PIXEL = 0x00FFFFFF;
-
 // Pixels of `area` inside `cell` for which `counts` holds.
 template <typename Counts>
 int PixelsWhere(const ScreenArea& area, const RECT& cell, Counts counts) {
@@ -109,63 +107,85 @@ ColumnsOnScreen ReadColumns() {
                          ScreenOnceCaughtUp(CharPane, ClientOf(CharPane))};
 }
 
-// Every pair of hex digits is drawn inside the pane's client area, in its pair's colour and not in
-// the other's: the even places of a line in paneColors[1], the odd ones in paneColors[0].
-void ExpectHexPairsShown(const ScreenArea& shown, const std::vector<std::string>& lines) {
-  const PaneLines layout = LinesOf(HexPane, lines.size());
-  ASSERT_GT(layout.height, 0);
-  for (std::size_t line = 0; line < lines.size(); ++line) {
-    for (std::size_t pair = 0; 3 * pair + 1 < lines[line].size(); ++pair) {
-      SCOPED_TRACE("hex line " + std::to_string(line) + ", pair " + std::to_string(pair));
-      const LONG first = layout.starts[line] + static_cast<LONG>(3 * pair);
-      const RECT cell = CellOf(HexPane, first, first + 2, layout.height);
-      EXPECT_TRUE(Inside(cell, shown.rect))
-          << Describe(cell) << " is not inside the client area " << Describe(shown.rect);
-      const std::uint32_t own = PixelOfColor(viewerState.paneColors[pair % 2 == 0 ? 1 : 0]);
-      const std::uint32_t other = PixelOfColor(viewerState.paneColors[pair % 2 == 0 ? 0 : 1]);
-      EXPECT_GT(PixelsWhere(shown, cell, [own](std::uint32_t p) { return p == own; }), 0)
-          << "no ink of the pair's colour";
-      EXPECT_EQ(PixelsWhere(shown, cell, [other](std::uint32_t p) { return p == other; }), 0)
-          << "ink of the other pair's colour";
-    }
+// What a column shows wrong, one entry for each cell; a test reports the first few and the count.
+using Faults = std::vector<std::string>;
+
+std::string Summary(const Faults& faults) {
+  std::string summary = std::to_string(faults.size()) + " cells shown wrong:";
+  for (std::size_t i = 0; i < faults.size() && i < 6; ++i) summary += "\n  " + faults[i];
+  return summary;
+}
+
+// A cell that lies outside the client area on the screen, or that `inked` finds empty.
+template <typename Inked>
+void CheckCell(Faults& faults, const std::string& name, const ScreenArea& shown, const RECT& cell,
+               Inked inked) {
+  if (!Inside(cell, shown.rect)) {
+    faults.push_back(name + ": " + Describe(cell) + " is not inside the client area " +
+                     Describe(shown.rect));
+  } else if (const std::string fault = inked(cell); !fault.empty()) {
+    faults.push_back(name + ": " + fault);
   }
 }
 
-// Every character cell is drawn inside the pane's client area, with ink in it (each character of
-// the file is a digit or a letter).
-void ExpectCharactersShown(const ScreenArea& shown, const std::vector<std::string>& lines) {
-  const PaneLines layout = LinesOf(CharPane, lines.size());
-  ASSERT_GT(layout.height, 0);
+// Every pair of hex digits is drawn inside the pane's client area, in its pair's colour and not in
+// the other's: the even places of a line in paneColors[1], the odd ones in paneColors[0].
+Faults HexPairsShownWrong(const ScreenArea& shown, const std::vector<std::string>& lines) {
+  Faults faults;
+  const PaneLines layout = LinesOf(HexPane, lines.size());
   for (std::size_t line = 0; line < lines.size(); ++line) {
-    for (std::size_t at = 0; at < lines[line].size(); ++at) {
-      SCOPED_TRACE("character line " + std::to_string(line) + ", place " + std::to_string(at));
-      const LONG first = layout.starts[line] + static_cast<LONG>(at);
-      const RECT cell = CellOf(CharPane, first, first + 1, layout.height);
-      EXPECT_TRUE(Inside(cell, shown.rect))
-          << Describe(cell) << " is not inside the client area " << Describe(shown.rect);
-      EXPECT_GT(PixelsWhere(shown, cell, [](std::uint32_t p) { return p != PANE_BACKGROUND_PIXEL; }),
-                0)
-          << "no ink";
+    for (std::size_t pair = 0; 3 * pair + 1 < lines[line].size(); ++pair) {
+      const LONG first = layout.starts[line] + static_cast<LONG>(3 * pair);
+      const std::uint32_t own = PixelOfColor(viewerState.paneColors[pair % 2 == 0 ? 1 : 0]);
+      const std::uint32_t other = PixelOfColor(viewerState.paneColors[pair % 2 == 0 ? 0 : 1]);
+      CheckCell(faults, "line " + std::to_string(line) + ", pair " + std::to_string(pair), shown,
+                CellOf(HexPane, first, first + 2, layout.height), [&](const RECT& cell) {
+                  if (PixelsWhere(shown, cell, [own](std::uint32_t p) { return p == own; }) == 0)
+                    return std::string("no ink of its colour");
+                  if (PixelsWhere(shown, cell, [other](std::uint32_t p) { return p == other; }) > 0)
+                    return std::string("ink of the other pair's colour");
+                  return std::string();
+                });
     }
   }
+  return faults;
+}
+
+// Every character cell is drawn inside the pane's client area, with ink of the pane's text colour
+// in it (each character of the file is a digit or a letter).
+Faults CharactersShownWrong(const ScreenArea& shown, const std::vector<std::string>& lines) {
+  Faults faults;
+  const PaneLines layout = LinesOf(CharPane, lines.size());
+  const std::uint32_t text = PixelOfColor(GetSysColor(COLOR_WINDOWTEXT));
+  for (std::size_t line = 0; line < lines.size(); ++line) {
+    for (std::size_t at = 0; at < lines[line].size(); ++at) {
+      const LONG first = layout.starts[line] + static_cast<LONG>(at);
+      CheckCell(faults, "line " + std::to_string(line) + ", place " + std::to_string(at), shown,
+                CellOf(CharPane, first, first + 1, layout.height), [&](const RECT& cell) {
+                  const int ink =
+                      PixelsWhere(shown, cell, [text](std::uint32_t p) { return p == text; });
+                  return ink == 0 ? std::string("no ink") : std::string();
+                });
+    }
+  }
+  return faults;
 }
 
 // Every row is drawn inside the list's client area, with its label's ink on the row's background.
-void ExpectRowsShown(const ScreenArea& shown, std::size_t rows) {
-  ASSERT_EQ(SendMessageA(OffsetList, LB_GETCOUNT, 0, 0), static_cast<LRESULT>(rows));
+Faults RowsShownWrong(const ScreenArea& shown, std::size_t rows) {
+  Faults faults;
   for (std::size_t row = 0; row < rows; ++row) {
-    SCOPED_TRACE("row " + std::to_string(row));
-    RECT cell{};
-    SendMessageA(OffsetList, LB_GETITEMRECT, row, reinterpret_cast<LPARAM>(&cell));
-    EXPECT_TRUE(Inside(cell, shown.rect))
-        << Describe(cell) << " is not inside the client area " << Describe(shown.rect);
-    if (!shown.Holds(cell.right - 1, cell.bottom - 1)) continue;
-    // The label is drawn from the left; the row's last pixel is its background.
-    const std::uint32_t background = shown.At(cell.right - 1, cell.bottom - 1);
-    EXPECT_GT(PixelsWhere(shown, cell, [background](std::uint32_t p) { return p != background; }),
-              0)
-        << "no ink";
+    RECT item{};
+    SendMessageA(OffsetList, LB_GETITEMRECT, row, reinterpret_cast<LPARAM>(&item));
+    CheckCell(faults, "row " + std::to_string(row), shown, item, [&](const RECT& cell) {
+      // The label is drawn from the left; the row's last pixel is its background.
+      const std::uint32_t background = shown.At(cell.right - 1, cell.bottom - 1);
+      const int ink =
+          PixelsWhere(shown, cell, [background](std::uint32_t p) { return p != background; });
+      return ink == 0 ? std::string("no ink") : std::string();
+    });
   }
+  return faults;
 }
 
 int PixelsThatDiffer(const ScreenArea& shown, const ScreenArea& repainted) {
@@ -185,10 +205,14 @@ void ExpectPageOnScreen(const std::vector<std::uint8_t>& file, std::int64_t page
   ASSERT_EQ(viewerState.currentPage, page);
   // A pane with the focus would show a blinking caret.
   ASSERT_EQ(GetFocus(), OffsetList);
+  ASSERT_EQ(SendMessageA(OffsetList, LB_GETCOUNT, 0, 0), static_cast<LRESULT>(view.rows.size()));
   const ColumnsOnScreen shown = ReadColumns();
-  ExpectRowsShown(shown.list, view.rows.size());
-  ExpectHexPairsShown(shown.hex, Lines(view.hexText));
-  ExpectCharactersShown(shown.chars, Lines(view.charText));
+  const Faults rows = RowsShownWrong(shown.list, view.rows.size());
+  EXPECT_TRUE(rows.empty()) << "OffsetList: " << Summary(rows);
+  const Faults pairs = HexPairsShownWrong(shown.hex, Lines(view.hexText));
+  EXPECT_TRUE(pairs.empty()) << "HexPane: " << Summary(pairs);
+  const Faults characters = CharactersShownWrong(shown.chars, Lines(view.charText));
+  EXPECT_TRUE(characters.empty()) << "CharPane: " << Summary(characters);
 
   RedrawWindow(MainWindow, nullptr, nullptr,
                RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN | RDW_UPDATENOW);
