@@ -107,16 +107,25 @@ ColumnsOnScreen ReadColumns() {
                          ScreenOnceCaughtUp(CharPane, ClientOf(CharPane))};
 }
 
-// What a column shows wrong, one entry for each cell; a test reports the first few and the count.
+// What a column shows wrong, one entry for each cell or line; a test reports the first few and the
+// count.
 using Faults = std::vector<std::string>;
 
 std::string Summary(const Faults& faults) {
-  std::string summary = std::to_string(faults.size()) + " cells shown wrong:";
+  std::string summary = std::to_string(faults.size()) + " shown wrong:";
   for (std::size_t i = 0; i < faults.size() && i < 6; ++i) summary += "\n  " + faults[i];
   return summary;
 }
 
-// A cell that lies outside the client area on the screen, or that `inked` finds empty.
+// Whether the point `x`, `y` of the control's client area is the control's on the screen: no
+// other window lies over it there.
+bool ControlsOwnAt(HWND control, LONG x, LONG y) {
+  POINT point{x, y};
+  ClientToScreen(control, &point);
+  return WindowFromPoint(point) == control;
+}
+
+// A cell that lies outside the client area, or that `inked` finds empty.
 template <typename Inked>
 void CheckCell(Faults& faults, const std::string& name, const ScreenArea& shown, const RECT& cell,
                Inked inked) {
@@ -128,8 +137,23 @@ void CheckCell(Faults& faults, const std::string& name, const ScreenArea& shown,
   }
 }
 
-// Every pair of hex digits is drawn inside the pane's client area, in its pair's colour and not in
-// the other's: the even places of a line in paneColors[1], the odd ones in paneColors[0].
+// A line (the cells of one line of a pane, or one row) inside the client area of which a corner
+// lies under another window.
+void CheckLineUncovered(Faults& faults, const std::string& name, const ScreenArea& shown,
+                        const RECT& line) {
+  const HWND control = shown.window;
+  if (!Inside(line, shown.rect)) return;  // each of its cells says so
+  if (!ControlsOwnAt(control, line.left, line.top) ||
+      !ControlsOwnAt(control, line.right - 1, line.top) ||
+      !ControlsOwnAt(control, line.left, line.bottom - 1) ||
+      !ControlsOwnAt(control, line.right - 1, line.bottom - 1)) {
+    faults.push_back(name + ": " + Describe(line) + " lies under another window");
+  }
+}
+
+// Every pair of hex digits is drawn inside the pane's client area, no line under another window, in
+// its pair's colour and not in the other's: the even places of a line in paneColors[1], the odd
+// ones in paneColors[0].
 Faults HexPairsShownWrong(const ScreenArea& shown, const std::vector<std::string>& lines) {
   Faults faults;
   const PaneLines layout = LinesOf(HexPane, lines.size());
@@ -147,12 +171,16 @@ Faults HexPairsShownWrong(const ScreenArea& shown, const std::vector<std::string
                   return std::string();
                 });
     }
+    CheckLineUncovered(
+        faults, "line " + std::to_string(line), shown,
+        CellOf(HexPane, layout.starts[line],
+               layout.starts[line] + static_cast<LONG>(lines[line].size()), layout.height));
   }
   return faults;
 }
 
-// Every character cell is drawn inside the pane's client area, with ink of the pane's text colour
-// in it (each character of the file is a digit or a letter).
+// Every character cell is drawn inside the pane's client area, no line under another window, with
+// ink of the pane's text colour in it (each character of the file is a digit or a letter).
 Faults CharactersShownWrong(const ScreenArea& shown, const std::vector<std::string>& lines) {
   Faults faults;
   const PaneLines layout = LinesOf(CharPane, lines.size());
@@ -167,11 +195,16 @@ Faults CharactersShownWrong(const ScreenArea& shown, const std::vector<std::stri
                   return ink == 0 ? std::string("no ink") : std::string();
                 });
     }
+    CheckLineUncovered(
+        faults, "line " + std::to_string(line), shown,
+        CellOf(CharPane, layout.starts[line],
+               layout.starts[line] + static_cast<LONG>(lines[line].size()), layout.height));
   }
   return faults;
 }
 
-// Every row is drawn inside the list's client area, with its label's ink on the row's background.
+// Every row is drawn inside the list's client area, under no other window, with its label's ink on
+// the row's background.
 Faults RowsShownWrong(const ScreenArea& shown, std::size_t rows) {
   Faults faults;
   for (std::size_t row = 0; row < rows; ++row) {
@@ -184,6 +217,7 @@ Faults RowsShownWrong(const ScreenArea& shown, std::size_t rows) {
           PixelsWhere(shown, cell, [background](std::uint32_t p) { return p != background; });
       return ink == 0 ? std::string("no ink") : std::string();
     });
+    CheckLineUncovered(faults, "row " + std::to_string(row), shown, item);
   }
   return faults;
 }

@@ -9,7 +9,7 @@ std::uint32_t PixelOfColor(COLORREF color) {
 }
 
 ScreenArea PixelsOf(HWND window, const RECT& rect, bool fromScreen) {
-  ScreenArea area{rect, {}};
+  ScreenArea area{window, rect, {}};
   const int width = rect.right - rect.left;
   const int height = rect.bottom - rect.top;
   if (width <= 0 || height <= 0) return area;

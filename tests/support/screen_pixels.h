@@ -7,8 +7,9 @@
 
 // What the screen shows of a window's client area, read back as pixels.
 
-// A rectangle of pixels in a window's client coordinates, row by row, each as 0x00RRGGBB.
+// A rectangle of pixels in the client coordinates of `window`, row by row, each as 0x00RRGGBB.
 struct ScreenArea {
+  HWND window = nullptr;
   RECT rect{};
   std::vector<std::uint32_t> pixels;
   bool Holds(int x, int y) const {
