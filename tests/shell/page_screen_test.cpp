@@ -101,10 +101,14 @@ struct ColumnsOnScreen {
   ScreenArea chars;
 };
 
+ScreenArea OnScreen(HWND control) {
+  ScreenArea screen = ScreenOnceCaughtUp(control, ClientOf(control));
+  if (screen.pixels.empty()) ADD_FAILURE() << "the screen never showed what the control painted";
+  return screen;
+}
+
 ColumnsOnScreen ReadColumns() {
-  return ColumnsOnScreen{ScreenOnceCaughtUp(OffsetList, ClientOf(OffsetList)),
-                         ScreenOnceCaughtUp(HexPane, ClientOf(HexPane)),
-                         ScreenOnceCaughtUp(CharPane, ClientOf(CharPane))};
+  return ColumnsOnScreen{OnScreen(OffsetList), OnScreen(HexPane), OnScreen(CharPane)};
 }
 
 // What a column shows wrong, one entry for each cell or line; a test reports the first few and the
@@ -241,6 +245,7 @@ void ExpectPageOnScreen(const std::vector<std::uint8_t>& file, std::int64_t page
   ASSERT_EQ(GetFocus(), OffsetList);
   ASSERT_EQ(SendMessageA(OffsetList, LB_GETCOUNT, 0, 0), static_cast<LRESULT>(view.rows.size()));
   const ColumnsOnScreen shown = ReadColumns();
+  ASSERT_FALSE(shown.list.pixels.empty() || shown.hex.pixels.empty() || shown.chars.pixels.empty());
   const Faults rows = RowsShownWrong(shown.list, view.rows.size());
   EXPECT_TRUE(rows.empty()) << "OffsetList: " << Summary(rows);
   const Faults pairs = HexPairsShownWrong(shown.hex, Lines(view.hexText));

@@ -100,7 +100,9 @@ int RightmostInk() {
 // what the window painted.
 std::vector<std::uint32_t> LabelPlaceOnScreen() {
   PumpMessages();
-  return ScreenOnceCaughtUp(MainWindow, RectInParent(PositionLabel)).pixels;
+  const ScreenArea screen = ScreenOnceCaughtUp(MainWindow, RectInParent(PositionLabel));
+  if (screen.pixels.empty()) ADD_FAILURE() << "the screen never showed what the window painted";
+  return screen.pixels;
 }
 
 // Pixels of the label's dark text colour: its ink. The band around it is the face colour.

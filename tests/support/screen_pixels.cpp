@@ -1,7 +1,5 @@
-// Reading back what the screen shows.
+// Reading back what the screen shows; no test framework, so that a program of its own can use it.
 #include "tests/support/screen_pixels.h"
-
-#include <gtest/gtest.h>
 
 std::uint32_t PixelOfColor(COLORREF color) {
   return (static_cast<std::uint32_t>(GetRValue(color)) << 16) |
@@ -44,15 +42,13 @@ ScreenArea PixelsOf(HWND window, const RECT& rect, bool fromScreen) {
 }
 
 ScreenArea ScreenOnceCaughtUp(HWND window, const RECT& rect) {
-  ScreenArea screen;
   for (int tries = 0; tries < 250; ++tries) {
     RedrawWindow(window, nullptr, nullptr, RDW_UPDATENOW | RDW_ALLCHILDREN);
-    screen = PixelsOf(window, rect, true);
+    ScreenArea screen = PixelsOf(window, rect, true);
     if (!screen.pixels.empty() && screen.pixels == PixelsOf(window, rect, false).pixels) {
       return screen;
     }
     Sleep(20);
   }
-  ADD_FAILURE() << "the screen never showed what the window painted";
-  return screen;
+  return ScreenArea{window, rect, {}};
 }

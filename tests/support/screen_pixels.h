@@ -13,7 +13,7 @@ struct ScreenArea {
   RECT rect{};
   std::vector<std::uint32_t> pixels;
   bool Holds(int x, int y) const {
-    return x >= rect.left && x < rect.right && y >= rect.top && y < rect.bottom;
+    return !pixels.empty() && x >= rect.left && x < rect.right && y >= rect.top && y < rect.bottom;
   }
   // Only for a point it holds.
   std::uint32_t At(int x, int y) const {
@@ -33,6 +33,6 @@ ScreenArea PixelsOf(HWND window, const RECT& rect, bool fromScreen);
 
 // `rect` of `window` as the screen shows it once the screen has caught up with what the window
 // painted: the system puts a window's drawing on the screen a little later. Paints what is
-// waiting to be painted first, and invalidates nothing. Adds a test failure when the two copies
-// never agree.
+// waiting to be painted first, and invalidates nothing. No pixels when the two copies never agree
+// within seconds.
 ScreenArea ScreenOnceCaughtUp(HWND window, const RECT& rect);
