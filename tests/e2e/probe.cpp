@@ -9,6 +9,8 @@
 //   probe clipboard          the clipboard's text
 //   probe set-clipboard T    puts T on the clipboard
 //   probe close-box          screen point inside the window's close box: "x y"
+//   probe ink                the lines of ink the screen shows in each pane: HexPane's in each
+//                            pair colour, CharPane's in the text colour
 //   probe run EXE LINE       starts EXE with exactly LINE as its command line, waits, exits
 //                            with its exit code
 //
@@ -18,9 +20,12 @@
 #include <commctrl.h>
 
 #include <algorithm>
+#include <cstdint>
 #include <cstdio>
 #include <string>
 #include <vector>
+
+#include "tests/support/screen_pixels.h"
 
 namespace {
 
@@ -230,6 +235,38 @@ int Point(const std::string& which, int position) {
   return 0;
 }
 
+// The two colours of HexPane's pairs, as the viewer is documented to give them (COLORREF).
+constexpr COLORREF PAIR_COLORS[2] = {0x00A58F5A, 0x004DD4B2};
+
+// The lines of ink of `color` that the screen shows in `control`'s client area: runs of pixel rows
+// with a pixel of that colour, each line of text one run.
+int LinesOfInk(HWND control, COLORREF color) {
+  RECT client{};
+  if (control == nullptr || !GetClientRect(control, &client)) return -1;
+  const ScreenArea shown = PixelsOf(control, client, true);
+  if (shown.pixels.empty()) return -1;
+  const std::uint32_t ink = PixelOfColor(color);
+  int lines = 0;
+  bool inLine = false;
+  for (LONG y = client.top; y < client.bottom; ++y) {
+    bool inked = false;
+    for (LONG x = client.left; x < client.right && !inked; ++x) inked = shown.At(x, y) == ink;
+    if (inked && !inLine) ++lines;
+    inLine = inked;
+  }
+  return lines;
+}
+
+// What the screen shows of the panes, read from the screen itself rather than from the controls.
+int Ink() {
+  const Viewer viewer = FindViewer();
+  if (viewer.window == nullptr) return 1;
+  Print("hex_lines", std::to_string(LinesOfInk(viewer.hexPane, PAIR_COLORS[0])) + " " +
+                         std::to_string(LinesOfInk(viewer.hexPane, PAIR_COLORS[1])));
+  Print("char_lines", std::to_string(LinesOfInk(viewer.charPane, GetSysColor(COLOR_WINDOWTEXT))));
+  return 0;
+}
+
 struct BoxSearch {
   const char* title;
   HWND found;
@@ -433,9 +470,10 @@ int main(int argc, char** argv) {
   if (command == "clipboard") return Clipboard();
   if (command == "set-clipboard" && argc == 3) return SetClipboard(argv[2]);
   if (command == "close-box") return CloseBox();
+  if (command == "ink") return Ink();
   if (command == "run" && argc == 4) return Run(argv[2], argv[3]);
   std::fprintf(stderr,
                "usage: probe state|point hex|char N|box TITLE|answer TITLE|clipboard|"
-               "set-clipboard TEXT|close-box|run EXE LINE\n");
+               "set-clipboard TEXT|close-box|ink|run EXE LINE\n");
   return 2;
 }

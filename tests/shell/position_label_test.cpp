@@ -18,6 +18,7 @@
 #include "tests/shell/shell_environment.h"
 #include "tests/support/expected_readout.h"
 #include "tests/support/gui_support.h"
+#include "tests/support/screen_pixels.h"
 
 namespace {
 
@@ -95,56 +96,13 @@ int RightmostInk() {
   return rightmost;
 }
 
-// The pixels of `rect` (client coordinates of MainWindow) as 0x00RRGGBB values, copied from the
-// screen's own device context or, with `fromScreen` false, from MainWindow's, which reads what
-// the window painted before it reaches the screen.
-std::vector<std::uint32_t> PixelsOf(const RECT& rect, bool fromScreen) {
-  const int width = rect.right - rect.left;
-  const int height = rect.bottom - rect.top;
-  POINT origin{rect.left, rect.top};
-  if (fromScreen) ClientToScreen(MainWindow, &origin);
-  HWND source = fromScreen ? nullptr : MainWindow;
-  HDC sourceDc = GetDC(source);
-  HDC copyDc = CreateCompatibleDC(sourceDc);
-  BITMAPINFO info{};
-  info.bmiHeader.biSize = sizeof(info.bmiHeader);
-  info.bmiHeader.biWidth = width;
-  info.bmiHeader.biHeight = -height;
-  info.bmiHeader.biPlanes = 1;
-  info.bmiHeader.biBitCount = 32;
-  info.bmiHeader.biCompression = BI_RGB;
-  void* bits = nullptr;
-  HBITMAP copy = CreateDIBSection(copyDc, &info, DIB_RGB_COLORS, &bits, nullptr, 0);
-  std::vector<std::uint32_t> pixels;
-  if (copy != nullptr) {
-    HGDIOBJ previous = SelectObject(copyDc, copy);
-    BitBlt(copyDc, 0, 0, width, height, sourceDc, origin.x, origin.y, SRCCOPY);
-    GdiFlush();
-    const auto* first = static_cast<const std::uint32_t*>(bits);
-    pixels.assign(first,
-                  first + static_cast<std::size_t>(width) * static_cast<std::size_t>(height));
-    for (std::uint32_t& pixel : pixels) pixel &= 0x00FFFFFF;
-    SelectObject(copyDc, previous);
-    DeleteObject(copy);
-  }
-  DeleteDC(copyDc);
-  ReleaseDC(source, sourceDc);
-  return pixels;
-}
-
 // The pixels of the label's place as the screen shows them once the screen has caught up with
-// what the window painted (the system puts a window's drawing on the screen a little later).
+// what the window painted.
 std::vector<std::uint32_t> LabelPlaceOnScreen() {
-  const RECT place = RectInParent(PositionLabel);
-  std::vector<std::uint32_t> screen;
-  for (int tries = 0; tries < 250; ++tries) {
-    PumpMessages();
-    screen = PixelsOf(place, true);
-    if (!screen.empty() && screen == PixelsOf(place, false)) return screen;
-    Sleep(20);
-  }
-  ADD_FAILURE() << "the screen never showed what the window painted";
-  return screen;
+  PumpMessages();
+  const ScreenArea screen = ScreenOnceCaughtUp(MainWindow, RectInParent(PositionLabel));
+  if (screen.pixels.empty()) ADD_FAILURE() << "the screen never showed what the window painted";
+  return screen.pixels;
 }
 
 // Pixels of the label's dark text colour: its ink. The band around it is the face colour.
@@ -255,6 +213,59 @@ TEST_F(PositionLabelTest, TheSyncWidensTheLabelForTheLargestFile) {
   RECT client{};
   GetClientRect(PositionLabel, &client);
   EXPECT_LE(DrawnSize(text, 0).cx, client.right);
+}
+
+// Each text as it reached the label's window procedure, and the width of the label's client area
+// at that moment; noted in fixed storage, so that nothing allocates inside the window procedure.
+struct ArrivedText {
+  char text[64];
+  LONG clientWidth;
+};
+constexpr int MAX_ARRIVALS = 32;
+ArrivedText arrivals[MAX_ARRIVALS];
+int arrivalCount = 0;
+WNDPROC labelOwnProc = nullptr;
+
+LRESULT CALLBACK NoteArrivingText(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+  if (message == WM_SETTEXT && lParam != 0 && arrivalCount < MAX_ARRIVALS) {
+    ArrivedText& arrived = arrivals[arrivalCount++];
+    lstrcpynA(arrived.text, reinterpret_cast<const char*>(lParam), sizeof(arrived.text));
+    RECT client{};
+    GetClientRect(window, &client);
+    arrived.clientWidth = client.right;
+  }
+  return CallWindowProcA(labelOwnProc, window, message, wParam, lParam);
+}
+
+// A text is never drawn cut, not even once: the label already stands wide enough when the text
+// arrives, whether it grows step by step, jumps from the shortest to the longest or shrinks.
+TEST_F(PositionLabelTest, TheLabelIsWideEnoughBeforeItsNewTextArrives) {
+  std::vector<std::string> texts{StartUpReadout()};
+  const std::vector<std::string> longest = LongestTexts();
+  texts.insert(texts.end(), longest.begin(), longest.end());
+  texts.push_back(StartUpReadout());
+  texts.push_back(longest.back());
+  texts.insert(texts.end(), longest.rbegin(), longest.rend());
+  ASSERT_LE(texts.size(), static_cast<std::size_t>(MAX_ARRIVALS));
+
+  arrivalCount = 0;
+  labelOwnProc = reinterpret_cast<WNDPROC>(SetWindowLongPtrA(
+      PositionLabel, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(&NoteArrivingText)));
+  ASSERT_NE(labelOwnProc, nullptr);
+  for (const std::string& text : texts) ShowPositionText(text.c_str());
+  SetWindowLongPtrA(PositionLabel, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(labelOwnProc));
+
+  ASSERT_EQ(arrivalCount, static_cast<int>(texts.size())) << "each text reaches the label once";
+  bool widened = false;
+  for (int i = 0; i < arrivalCount; ++i) {
+    SCOPED_TRACE(texts[static_cast<std::size_t>(i)]);
+    EXPECT_EQ(arrivals[i].text, texts[static_cast<std::size_t>(i)]);
+    const LONG width = DrawnSize(arrivals[i].text, 0).cx;
+    EXPECT_LE(width, arrivals[i].clientWidth) << "the text arrived before the label was widened";
+    if (width > OWN_PLACE.right - OWN_PLACE.left) widened = true;
+  }
+  // The case that matters happened: some text needed more than the label's own place.
+  EXPECT_TRUE(widened);
 }
 
 // Where the label may reach, for widths the page numbers cannot produce: never over the toolbar's

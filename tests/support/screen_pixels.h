@@ -1,0 +1,38 @@
+#pragma once
+
+#include <windows.h>
+
+#include <cstdint>
+#include <vector>
+
+// What the screen shows of a window's client area, read back as pixels.
+
+// A rectangle of pixels in the client coordinates of `window`, row by row, each as 0x00RRGGBB.
+struct ScreenArea {
+  HWND window = nullptr;
+  RECT rect{};
+  std::vector<std::uint32_t> pixels;
+  bool Holds(int x, int y) const {
+    return !pixels.empty() && x >= rect.left && x < rect.right && y >= rect.top && y < rect.bottom;
+  }
+  // Only for a point it holds.
+  std::uint32_t At(int x, int y) const {
+    return pixels[static_cast<std::size_t>(y - rect.top) *
+                      static_cast<std::size_t>(rect.right - rect.left) +
+                  static_cast<std::size_t>(x - rect.left)];
+  }
+};
+
+// A COLORREF (0x00BBGGRR) as a pixel of a ScreenArea.
+std::uint32_t PixelOfColor(COLORREF color);
+
+// The pixels of `rect` (client coordinates of `window`) copied from the screen's own device
+// context or, with `fromScreen` false, from the window's, which reads what the window painted
+// before it reaches the screen; no pixels when the copy cannot be made.
+ScreenArea PixelsOf(HWND window, const RECT& rect, bool fromScreen);
+
+// `rect` of `window` as the screen shows it once the screen has caught up with what the window
+// painted: the system puts a window's drawing on the screen a little later. Paints what is
+// waiting to be painted first, and invalidates nothing. No pixels when the two copies never agree
+// within seconds.
+ScreenArea ScreenOnceCaughtUp(HWND window, const RECT& rect);
