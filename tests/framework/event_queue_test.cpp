@@ -227,9 +227,10 @@ TEST_F(EventQueueTest, ADropThatCannotBeQueuedBehindItsDispatchsEventsIsFinished
     ASSERT_TRUE(finished.Installed());
     queuedForTheDrop = 0;
     PostMessageA(window, WM_DROPFILES, reinterpret_cast<WPARAM>(drop), 0);
-    codes.push_back(WaitForEvent());
+    const int first = WaitForEvent();
     const bool refused = memoryOut && memoryOut->Refused();
     memoryOut.reset();
+    codes.push_back(first);
     EXPECT_TRUE(refused) << "the drop's message found room";
     for (const TakenEvent& event : DrainEvents()) codes.push_back(event.code);
     EXPECT_EQ(finished.Drops(), std::vector<HDROP>{static_cast<HDROP>(drop)});
