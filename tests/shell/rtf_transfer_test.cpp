@@ -84,6 +84,19 @@ class HandedOver {
   HandedOver& operator=(const HandedOver&) = delete;
 };
 
+// "" when `handed` is one stream of exactly `document`'s bytes, else where the two part.
+std::string HandedAgainstDocument(const std::vector<std::string>& handed,
+                                  const std::string& document) {
+  if (handed.size() != 1) return std::to_string(handed.size()) + " streams";
+  const std::string& bytes = handed[0];
+  if (bytes == document) return "";
+  std::size_t same = 0;
+  while (same < bytes.size() && same < document.size() && bytes[same] == document[same]) ++same;
+  return std::to_string(bytes.size()) + " bytes handed, " + std::to_string(document.size()) +
+         " in the document, the first " + std::to_string(same) + " alike; handed from there: \"" +
+         bytes.substr(same, 40) + "\", the document: \"" + document.substr(same, 40) + "\"";
+}
+
 class RtfTransferTest : public testing::Test {
  protected:
   void SetUp() override { ResetShell(); }
@@ -121,8 +134,8 @@ TEST_F(RtfTransferTest, EachPaneIsHandedExactlyItsDocumentOfThePageOnEveryLoadAn
     ASSERT_TRUE(page.has_value());
     const PageDocument document = RenderPage(*page, viewerState.currentPage,
                                              viewerState.fileLength, viewerState.paneColors);
-    EXPECT_EQ(hex, std::vector<std::string>{document.hexRtf});
-    EXPECT_EQ(chars, std::vector<std::string>{document.charRtf});
+    EXPECT_EQ(HandedAgainstDocument(hex, document.hexRtf), "") << "HexPane";
+    EXPECT_EQ(HandedAgainstDocument(chars, document.charRtf), "") << "CharPane";
   }
 }
 
