@@ -155,8 +155,8 @@ TEST_F(EventQueueTest, AMessageComesOutRightAfterTheEventsItsDispatchQueued) {
   } cases[] = {
       {"a toolbar click, before the mouse-up that caused it", [] { ClickButton(CMD_COPY); },
        EVENT_MENU, WM_LBUTTONUP},
-      {"a close, before the close box's message",
-       [] { PostMessageA(MainWindow, WM_CLOSE, 0, 0); }, EVENT_CLOSE_WINDOW, WM_CLOSE},
+      {"a close, before the close box's message", [] { PostMessageA(MainWindow, WM_CLOSE, 0, 0); },
+       EVENT_CLOSE_WINDOW, WM_CLOSE},
       {"a close, before Close on the system menu",
        [] { PostMessageA(MainWindow, WM_SYSCOMMAND, SC_CLOSE, 0); }, EVENT_CLOSE_WINDOW,
        WM_SYSCOMMAND},
@@ -227,7 +227,9 @@ TEST_F(EventQueueTest, ADropThatCannotBeQueuedBehindItsDispatchsEventsIsFinished
     ASSERT_TRUE(finished.Installed());
     queuedForTheDrop = 0;
     PostMessageA(window, WM_DROPFILES, reinterpret_cast<WPARAM>(drop), 0);
-    const int first = WaitForEvent();
+    // Until the drop has been dispatched; anything the system posted before it comes out first.
+    int first = 0;
+    while (!memoryOut.has_value()) first = WaitForEvent();
     const bool refused = memoryOut && memoryOut->Refused();
     memoryOut.reset();
     codes.push_back(first);

@@ -64,6 +64,8 @@ UINT WINAPI NoSystemFolder(LPSTR, UINT) {
 class Planted {
  public:
   Planted() : besideTheProgram_(ProgramFolder() + "riched20.dll") {
+    // A mark left by a run that ended early would read as a load.
+    DeleteFileA((ProgramFolder() + MARK).c_str());
     copied_ = CopyFileA(PlantedLibrary().c_str(), besideTheProgram_.c_str(), FALSE) != 0 &&
               CopyFileA(PlantedLibrary().c_str(), current_.File("riched20.dll").c_str(), FALSE);
     GetCurrentDirectoryA(MAX_PATH, previous_);
@@ -79,9 +81,7 @@ class Planted {
 
   bool Copied() const { return copied_; }
   // Whether either plant has been loaded.
-  bool Loaded() const {
-    return Exists(ProgramFolder() + MARK) || Exists(current_.File(MARK));
-  }
+  bool Loaded() const { return Exists(ProgramFolder() + MARK) || Exists(current_.File(MARK)); }
 
  private:
   std::string besideTheProgram_;
@@ -109,8 +109,8 @@ TEST(RichEditSearchTest, StartUpNeverTakesAPlantedRichEditWhereTheSystemCannotKe
                {"and without the system folder", false}};
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
-    const RedirectedImport noDefaultSearch("kernel32.dll", "GetProcAddress",
-                                           reinterpret_cast<const void*>(WithoutDefaultDirectories));
+    const RedirectedImport noDefaultSearch(
+        "kernel32.dll", "GetProcAddress", reinterpret_cast<const void*>(WithoutDefaultDirectories));
     realGetProcAddress = noDefaultSearch.Original();
     ASSERT_TRUE(noDefaultSearch.Installed());
     std::optional<RedirectedImport> noSystemFolder;

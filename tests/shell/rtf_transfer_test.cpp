@@ -58,8 +58,8 @@ LRESULT CALLBACK NotingPaneProc(HWND pane, UINT message, WPARAM wParam, LPARAM l
   noting.pfnCallback = NotingCallback;
   streams.program = program;
   streams.documents.emplace_back();
-  const LRESULT result = CallWindowProcA(streams.procedure, pane, message, wParam,
-                                         reinterpret_cast<LPARAM>(&noting));
+  const LRESULT result =
+      CallWindowProcA(streams.procedure, pane, message, wParam, reinterpret_cast<LPARAM>(&noting));
   program->dwError = noting.dwError;
   streams.program = nullptr;
   return result;
@@ -71,8 +71,8 @@ class HandedOver {
   HandedOver() {
     for (HWND pane : {HexPane, CharPane}) {
       StreamsOf(pane) = PaneStreams{};
-      StreamsOf(pane).procedure = reinterpret_cast<WNDPROC>(SetWindowLongPtrA(
-          pane, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(NotingPaneProc)));
+      StreamsOf(pane).procedure = reinterpret_cast<WNDPROC>(
+          SetWindowLongPtrA(pane, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(NotingPaneProc)));
     }
   }
   ~HandedOver() {
@@ -132,8 +132,8 @@ TEST_F(RtfTransferTest, EachPaneIsHandedExactlyItsDocumentOfThePageOnEveryLoadAn
     }
     const std::optional<PageBuffer> page = ReadPage(viewerState);
     ASSERT_TRUE(page.has_value());
-    const PageDocument document = RenderPage(*page, viewerState.currentPage,
-                                             viewerState.fileLength, viewerState.paneColors);
+    const PageDocument document =
+        RenderPage(*page, viewerState.currentPage, viewerState.fileLength, viewerState.paneColors);
     EXPECT_EQ(HandedAgainstDocument(hex, document.hexRtf), "") << "HexPane";
     EXPECT_EQ(HandedAgainstDocument(chars, document.charRtf), "") << "CharPane";
   }
