@@ -65,7 +65,7 @@ class Planted {
  public:
   Planted() : besideTheProgram_(ProgramFolder() + "riched20.dll") {
     // A mark left by a run that ended early would read as a load.
-    DeleteFileA((ProgramFolder() + MARK).c_str());
+    ClearMarks();
     copied_ = CopyFileA(PlantedLibrary().c_str(), besideTheProgram_.c_str(), FALSE) != 0 &&
               CopyFileA(PlantedLibrary().c_str(), current_.File("riched20.dll").c_str(), FALSE);
     GetCurrentDirectoryA(MAX_PATH, previous_);
@@ -74,14 +74,18 @@ class Planted {
   ~Planted() {
     SetCurrentDirectoryA(previous_);
     DeleteFileA(besideTheProgram_.c_str());
-    DeleteFileA((ProgramFolder() + MARK).c_str());
+    ClearMarks();
   }
   Planted(const Planted&) = delete;
   Planted& operator=(const Planted&) = delete;
 
   bool Copied() const { return copied_; }
-  // Whether either plant has been loaded.
+  // Whether either plant has been loaded since the marks were last cleared.
   bool Loaded() const { return Exists(ProgramFolder() + MARK) || Exists(current_.File(MARK)); }
+  void ClearMarks() const {
+    DeleteFileA((ProgramFolder() + MARK).c_str());
+    DeleteFileA(current_.File(MARK).c_str());
+  }
 
  private:
   std::string besideTheProgram_;
@@ -98,8 +102,7 @@ TEST(RichEditSearchTest, StartUpNeverTakesAPlantedRichEditWhereTheSystemCannotKe
   HMODULE byName = LoadLibraryA("RICHED20.DLL");
   if (byName != nullptr) FreeLibrary(byName);
   ASSERT_TRUE(planted.Loaded()) << "the bare name does not take the plant";
-  DeleteFileA((ProgramFolder() + MARK).c_str());
-  ASSERT_FALSE(planted.Loaded());
+  planted.ClearMarks();
 
   const std::string systemRichEdit = SystemFolder() + "\\riched20.dll";
   const struct {
@@ -124,6 +127,7 @@ TEST(RichEditSearchTest, StartUpNeverTakesAPlantedRichEditWhereTheSystemCannotKe
     noSystemFolder.reset();
 
     EXPECT_FALSE(planted.Loaded()) << "a plant was loaded";
+    planted.ClearMarks();
     if (c.systemFolderKnown) {
       EXPECT_TRUE(started);
       EXPECT_FALSE(box.seen) << box.text;
