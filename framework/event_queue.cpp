@@ -1,6 +1,8 @@
 // The first-in first-out queue of events and the waits that fill it from the thread's messages.
 #include "framework/event_queue.h"
 
+#include <shellapi.h>
+
 #include <deque>
 #include <new>
 
@@ -49,6 +51,8 @@ int DispatchAndTake(const MSG& message) {
       lastEvent = Event{static_cast<int>(message.message), 0, message.wParam};
       return lastEvent.code;
     }
+    // A drop that nobody is told of is finished here, as nobody else will.
+    if (message.message == WM_DROPFILES) DragFinish(reinterpret_cast<HDROP>(message.wParam));
   }
   return TakeOldest();
 }

@@ -14,7 +14,8 @@ constexpr int EVENT_CLOSE_WINDOW = 13116;
 // The oldest queued event. When none is queued, blocks until the thread receives a window message,
 // dispatches it (Tab and Shift+Tab are taken first by the accelerator and move the focus) and
 // returns the events the dispatch queued, oldest first, then the message's own number (for
-// example WM_DROPFILES, with the drop handle as EventMessageParam()).
+// example WM_DROPFILES, with the drop handle as EventMessageParam(), for the program to finish; a
+// drop whose message finds no memory behind such events is finished unused).
 int WaitForEvent();
 // The same without blocking: 0 when nothing is queued or pending.
 int PollForEvent();

@@ -2,6 +2,7 @@
 #include "shell/shutdown.h"
 
 #include <windows.h>
+#include <shellapi.h>
 
 #include "framework/events.h"
 #include "framework/framework.h"
@@ -13,8 +14,10 @@ void Shutdown() {
   DestroyWindow(HexPane);
   DestroyWindow(CharPane);
   // Their destruction posts messages of its own; these are dispatched here, with no handler of
-  // MainLoop running for them, while the library is still loaded.
-  while (PollForEvent() != 0) {
+  // MainLoop running for them, while the library is still loaded. A drop among them is not shown,
+  // but it is still the program's to finish.
+  for (int code = PollForEvent(); code != 0; code = PollForEvent()) {
+    if (code == WM_DROPFILES) DragFinish(reinterpret_cast<HDROP>(EventMessageParam()));
   }
   FreeRichEditLibrary();
   ReleaseFramework();

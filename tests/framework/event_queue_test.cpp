@@ -1,19 +1,25 @@
 // The framework's event queue and MainWindow's procedure on real messages: toolbar clicks, the
-// close box, a drop, raw messages, first-in first-out order, Tab and Shift+Tab, activation.
+// close box, a drop, raw messages, first-in first-out order and a message's place after its own
+// events, the dispatching marker, a drop with no room in the queue, Tab and Shift+Tab, activation.
 #include <windows.h>
 #include <commctrl.h>
 #include <shellapi.h>
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
+#include <optional>
 #include <vector>
 
+#include "framework/event_queue.h"
 #include "framework/events.h"
 #include "shell/command_ids.h"
 #include "shell/shell_state.h"
 #include "tests/shell/shell_environment.h"
 #include "tests/support/drop_files.h"
+#include "tests/support/failing_allocations.h"
+#include "tests/support/finished_drops.h"
 #include "tests/support/gui_support.h"
 
 namespace {
@@ -127,10 +133,116 @@ TEST_F(EventQueueTest, EventsComeOutInTheOrderTheyHappened) {
 
 TEST_F(EventQueueTest, WaitForEventReturnsARawMessageWithItsWParam) {
   PostMessageA(MainWindow, WM_APP + 7, 0x1234, 0);
+  // A posted message comes out before those the system makes up when nothing is posted
+  // (WM_PAINT, WM_TIMER).
   EXPECT_EQ(WaitForEvent(), WM_APP + 7);
   EXPECT_EQ(EventMessageParam(), 0x1234u);
   EXPECT_EQ(EventCommandId(), 0);
-  EXPECT_EQ(PollForEvent(), 0);
+  // It came out once, and queued nothing. What else comes out is the system's own (a tooltip's or
+  // the caret's timer), whenever it fires.
+  const std::vector<TakenEvent> after = DrainEvents();
+  for (const TakenEvent& event : after) EXPECT_NE(event.code, WM_APP + 7);
+  EXPECT_TRUE(ProgramEvents(after).empty());
+}
+
+// The events a message's dispatch queued come out first, the message itself right after them.
+TEST_F(EventQueueTest, AMessageComesOutRightAfterTheEventsItsDispatchQueued) {
+  const struct {
+    const char* what;
+    void (*happen)();
+    int event;
+    UINT message;
+  } cases[] = {
+      {"a toolbar click, before the mouse-up that caused it", [] { ClickButton(CMD_COPY); },
+       EVENT_MENU, WM_LBUTTONUP},
+      {"a close, before the close box's message", [] { PostMessageA(MainWindow, WM_CLOSE, 0, 0); },
+       EVENT_CLOSE_WINDOW, WM_CLOSE},
+      {"a close, before Close on the system menu",
+       [] { PostMessageA(MainWindow, WM_SYSCOMMAND, SC_CLOSE, 0); }, EVENT_CLOSE_WINDOW,
+       WM_SYSCOMMAND},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    c.happen();
+    const std::vector<TakenEvent> taken = DrainEvents();
+    std::vector<std::size_t> at;
+    for (std::size_t i = 0; i < taken.size(); ++i) {
+      if (taken[i].code == c.event) at.push_back(i);
+    }
+    ASSERT_EQ(at.size(), 1u);
+    ASSERT_LT(at[0] + 1, taken.size()) << "nothing came out after the event";
+    EXPECT_EQ(taken[at[0] + 1].code, static_cast<int>(c.message));
+  }
+}
+
+// The wait marks the message it dispatches only while the window procedures run: once it has
+// returned, a drop that a modal loop dispatches is one that no wait hands out.
+TEST_F(EventQueueTest, NoMessageIsMarkedAsDispatchingOnceTheWaitHasReturned) {
+  const struct {
+    const char* what;
+    int (*wait)();
+  } waits[] = {{"WaitForEvent", WaitForEvent}, {"PollForEvent", PollForEvent}};
+  for (const auto& w : waits) {
+    SCOPED_TRACE(w.what);
+    HGLOBAL drop = NewDropBlock({"C:\\dropped.bin"});
+    ASSERT_NE(drop, nullptr);
+    const auto dropParam = reinterpret_cast<WPARAM>(drop);
+    PostMessageA(MainWindow, WM_DROPFILES, dropParam, 0);
+    const int code = w.wait();
+    // Asked at once, where the wait's own message lay: nothing may be read from it any more.
+    const bool marked = WaitIsDispatching(WM_DROPFILES, dropParam);
+    EXPECT_EQ(code, WM_DROPFILES);
+    EXPECT_FALSE(marked);
+    DragFinish(static_cast<HDROP>(drop));
+  }
+}
+
+// A window of the test's own whose procedure, for a drop, leaves the queue with events waiting and
+// no memory for one more, which is where the drop's own message would go.
+std::optional<FailingAllocations> memoryOut;
+int queuedForTheDrop = 0;
+
+LRESULT CALLBACK FillingQueueProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+  if (message != WM_DROPFILES) return DefWindowProcA(window, message, wParam, lParam);
+  if (QueueEvent(EVENT_MENU, CMD_COPY)) ++queuedForTheDrop;
+  memoryOut.emplace();
+  while (QueueEvent(EVENT_MENU, CMD_COPY)) ++queuedForTheDrop;
+  return 0;
+}
+
+TEST_F(EventQueueTest, ADropThatCannotBeQueuedBehindItsDispatchsEventsIsFinished) {
+  WNDCLASSA windowClass{};
+  windowClass.lpfnWndProc = FillingQueueProc;
+  windowClass.hInstance = GetModuleHandleA(nullptr);
+  windowClass.lpszClassName = "OrvaneFillingQueue";
+  ASSERT_NE(RegisterClassA(&windowClass), 0);
+  HWND window = CreateWindowExA(0, windowClass.lpszClassName, "", WS_POPUP, 0, 0, 10, 10, nullptr,
+                                nullptr, windowClass.hInstance, nullptr);
+  ASSERT_NE(window, nullptr);
+  HGLOBAL drop = NewDropBlock({"C:\\dropped.bin"});
+  ASSERT_NE(drop, nullptr);
+  std::vector<int> codes;
+  {
+    const FinishedDrops finished;
+    ASSERT_TRUE(finished.Installed());
+    queuedForTheDrop = 0;
+    PostMessageA(window, WM_DROPFILES, reinterpret_cast<WPARAM>(drop), 0);
+    // Until the drop has been dispatched; anything the system posted before it comes out first.
+    int first = 0;
+    while (!memoryOut.has_value()) first = WaitForEvent();
+    const bool refused = memoryOut && memoryOut->Refused();
+    memoryOut.reset();
+    codes.push_back(first);
+    EXPECT_TRUE(refused) << "the drop's message found room";
+    for (const TakenEvent& event : DrainEvents()) codes.push_back(event.code);
+    EXPECT_EQ(finished.Drops(), std::vector<HDROP>{static_cast<HDROP>(drop)});
+  }
+  // The dispatch's events still came out, the drop's message did not.
+  ASSERT_GE(queuedForTheDrop, 1);
+  EXPECT_EQ(std::count(codes.begin(), codes.end(), EVENT_MENU), queuedForTheDrop);
+  EXPECT_EQ(std::count(codes.begin(), codes.end(), WM_DROPFILES), 0);
+  DestroyWindow(window);
+  UnregisterClassA(windowClass.lpszClassName, windowClass.hInstance);
 }
 
 TEST_F(EventQueueTest, ADropArrivesAsTheRawMessageWithAUsableDropHandle) {

@@ -13,44 +13,20 @@
 #include "shell/show_file.h"
 #include "tests/shell/program_fixture.h"
 #include "tests/support/drop_files.h"
-#include "tests/support/redirected_import.h"
+#include "tests/support/finished_drops.h"
 
 namespace {
-
-// Every DragFinish this binary makes goes through its import of it from shell32; pointed at a
-// function that notes the drop and passes it on, the import shows which drops were finished.
-std::vector<HDROP> finishedDrops;
-FARPROC realDragFinish = nullptr;
-
-void WINAPI NotingDragFinish(HDROP drop) {
-  finishedDrops.push_back(drop);
-  reinterpret_cast<void(WINAPI*)(HDROP)>(reinterpret_cast<void*>(realDragFinish))(drop);
-}
-
-// Notes the drops finished while it lives.
-class DragFinishNoted {
- public:
-  DragFinishNoted()
-      : import_("shell32.dll", "DragFinish", reinterpret_cast<const void*>(NotingDragFinish)) {
-    realDragFinish = import_.Original();
-    finishedDrops.clear();
-  }
-  bool Installed() const { return import_.Installed(); }
-
- private:
-  RedirectedImport import_;
-};
 
 // Drops `paths` on MainWindow and lets the loop handle the message; true when that drop, and only
 // it, was finished once.
 bool Drop(const std::vector<std::string>& paths) {
-  const DragFinishNoted noted;
-  EXPECT_TRUE(noted.Installed()) << "DragFinish is not imported from shell32";
+  const FinishedDrops finished;
+  EXPECT_TRUE(finished.Installed()) << "DragFinish is not imported from shell32";
   HGLOBAL block = NewDropBlock(paths);
   if (block == nullptr) return false;
   PostMessageA(MainWindow, WM_DROPFILES, reinterpret_cast<WPARAM>(block), 0);
   HandleEventsUntil(WM_DROPFILES);
-  return finishedDrops == std::vector<HDROP>{static_cast<HDROP>(block)};
+  return finished.Drops() == std::vector<HDROP>{static_cast<HDROP>(block)};
 }
 
 using DropTest = ProgramTest;
@@ -143,8 +119,8 @@ TEST_F(DropTest, ADropWhileTheAboutBoxIsUpIsFinishedUnused) {
     std::optional<ForegroundStandIn> standIn;
     if (!owned) standIn.emplace();
     ASSERT_EQ(GetForegroundWindow() == MainWindow, owned);
-    const DragFinishNoted noted;
-    ASSERT_TRUE(noted.Installed());
+    const FinishedDrops finished;
+    ASSERT_TRUE(finished.Installed());
     HGLOBAL block = NewDropBlock({dropped});
     ASSERT_NE(block, nullptr);
     // Taken by the box's loop, which starts before the event loop waits again.
@@ -152,12 +128,36 @@ TEST_F(DropTest, ADropWhileTheAboutBoxIsUpIsFinishedUnused) {
     const DialogSeen seen = AnswerDialog("About", "", false, [] { RunCommandEvent(CMD_ABOUT); });
     ASSERT_TRUE(seen.seen);
     EXPECT_EQ(seen.owner, owned ? MainWindow : nullptr);
-    EXPECT_EQ(finishedDrops, std::vector<HDROP>{static_cast<HDROP>(block)});
+    EXPECT_EQ(finished.Drops(), std::vector<HDROP>{static_cast<HDROP>(block)});
     EXPECT_EQ(viewerState.currentPath, pathBefore);
     EXPECT_EQ(viewerState.loadedPath, shown);
     EXPECT_EQ(WindowText(StatusBar), shown);
     EXPECT_EQ(WindowText(HexPane), hexBefore);
   }
+}
+
+// Once the About box's loop has ended, a drop is the event loop's again: it is shown and finished
+// once, by the program, and the drop that the box's loop took stays finished unused.
+TEST_F(DropTest, ADropAfterTheAboutBoxHasClosedIsShownAndFinishedOnce) {
+  TempDir directory;
+  const std::string inTheBox = directory.WriteText("in the box.bin", LineText(30));
+  const std::string afterTheBox = directory.WriteText("after the box.bin", LineText(60));
+  const FinishedDrops finished;
+  ASSERT_TRUE(finished.Installed());
+  HGLOBAL boxDrop = NewDropBlock({inTheBox});
+  ASSERT_NE(boxDrop, nullptr);
+  PostMessageA(MainWindow, WM_DROPFILES, reinterpret_cast<WPARAM>(boxDrop), 0);
+  ASSERT_TRUE(AnswerDialog("About", "", false, [] { RunCommandEvent(CMD_ABOUT); }).seen);
+  ASSERT_EQ(finished.Drops(), std::vector<HDROP>{static_cast<HDROP>(boxDrop)});
+  HGLOBAL loopDrop = NewDropBlock({afterTheBox});
+  ASSERT_NE(loopDrop, nullptr);
+  PostMessageA(MainWindow, WM_DROPFILES, reinterpret_cast<WPARAM>(loopDrop), 0);
+  HandleEventsUntil(WM_DROPFILES);
+  EXPECT_EQ(finished.Drops(),
+            (std::vector<HDROP>{static_cast<HDROP>(boxDrop), static_cast<HDROP>(loopDrop)}));
+  EXPECT_EQ(viewerState.loadedPath, afterTheBox);
+  EXPECT_EQ(WindowText(StatusBar), afterTheBox);
+  EXPECT_EQ(viewerState.fileLength, 960);
 }
 
 }  // namespace
