@@ -1,0 +1,58 @@
+#pragma once
+// The page geometry as the tests state it, and the standard files made from it. Written here once,
+// by hand and apart from the product's constants in core/viewer_state.h, so that a wrong constant
+// in the product still fails a test; every number a test works out from the page comes from here.
+// The scripts have the same statement in tests/support/page_geometry.sh. Header only.
+
+#include <cstdint>
+#include <cstdio>
+#include <string>
+
+namespace testpage {
+
+constexpr std::int64_t BYTES_PER_LINE = 16;
+constexpr std::int64_t LINES_PER_PAGE = 28;
+constexpr std::int64_t PAGE_SIZE = BYTES_PER_LINE * LINES_PER_PAGE;
+constexpr std::int64_t LAST_LINE = LINES_PER_PAGE - 1;
+
+// Character positions of a line in each pane, its paragraph end counted: two hex digits and a
+// space per byte in HexPane, one character per byte in CharPane.
+constexpr std::int64_t HEX_LINE_POSITIONS = 3 * BYTES_PER_LINE + 1;
+constexpr std::int64_t CHAR_LINE_POSITIONS = BYTES_PER_LINE + 1;
+
+// The file offset of a byte given by its page, its line on the page and its column on the line.
+constexpr std::int64_t ByteOffset(std::int64_t page, std::int64_t line = 0,
+                                  std::int64_t column = 0) {
+  return page * PAGE_SIZE + line * BYTES_PER_LINE + column;
+}
+
+// The row label of the line that starts at `offset`: eight hex digits or more.
+inline std::string OffsetLabel(std::int64_t offset) {
+  char label[24];
+  std::snprintf(label, sizeof(label), "%08llX", static_cast<unsigned long long>(offset));
+  return label;
+}
+
+// A file of whole pages and then a last page that is neither empty nor full: its length, its last
+// page (the plain quotient: below 2^31 bytes the single-precision rounding of the quotient reaches
+// no further than a few bytes before a page's end) and the rows of its last page. `lines` counts
+// its whole lines.
+struct PagedFile {
+  std::int64_t length;
+  std::int64_t lines;
+  std::int64_t lastPage;
+  std::int64_t lastPageRows;
+};
+
+constexpr PagedFile PagedFileOf(std::int64_t wholePages, std::int64_t bytesOnLastPage) {
+  const std::int64_t length = wholePages * PAGE_SIZE + bytesOnLastPage;
+  return {length, length / BYTES_PER_LINE, wholePages,
+          (bytesOnLastPage + BYTES_PER_LINE - 1) / BYTES_PER_LINE};
+}
+
+// Four whole pages and 208 bytes, 13 whole lines: pages 0 to 4.
+constexpr PagedFile FIVE_PAGES = PagedFileOf(4, 13 * BYTES_PER_LINE);
+// Ten whole pages and 20 bytes, a line and 4 bytes: the last page is 10.
+constexpr PagedFile ELEVEN_PAGES = PagedFileOf(10, BYTES_PER_LINE + 4);
+
+}  // namespace testpage
