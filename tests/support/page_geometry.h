@@ -20,6 +20,14 @@ constexpr std::int64_t LAST_LINE = LINES_PER_PAGE - 1;
 constexpr std::int64_t HEX_LINE_POSITIONS = 3 * BYTES_PER_LINE + 1;
 constexpr std::int64_t CHAR_LINE_POSITIONS = BYTES_PER_LINE + 1;
 
+// The position in front of the byte in `column` of `line`: before its first digit in HexPane.
+constexpr std::int64_t HexPanePosition(std::int64_t line, std::int64_t column) {
+  return line * HEX_LINE_POSITIONS + 3 * column;
+}
+constexpr std::int64_t CharPanePosition(std::int64_t line, std::int64_t column) {
+  return line * CHAR_LINE_POSITIONS + column;
+}
+
 // The file offset of a byte given by its page, its line on the page and its column on the line.
 constexpr std::int64_t ByteOffset(std::int64_t page, std::int64_t line = 0,
                                   std::int64_t column = 0) {
