@@ -44,7 +44,8 @@ TEST_F(CommandsTest, BackAndForwardStepAndWrapAround) {
     ASSERT_EQ(rows.size(), static_cast<std::size_t>(step.rows)) << "page " << step.page;
     EXPECT_EQ(rows.front(), testpage::OffsetLabel(testpage::ByteOffset(step.page)));
     // No pane has had the focus, so the sync leads with OffsetList: row 0, the page's first byte.
-    EXPECT_EQ(WindowText(PositionLabel), ExpectedReadout(step.page, LAST, testpage::ByteOffset(step.page)));
+    EXPECT_EQ(WindowText(PositionLabel),
+              ExpectedReadout(step.page, LAST, testpage::ByteOffset(step.page)));
     EXPECT_EQ(SendMessageA(OffsetList, LB_GETCURSEL, 0, 0), 0);
   }
 }

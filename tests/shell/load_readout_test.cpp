@@ -24,7 +24,8 @@ void PutCaret(HWND pane, LONG position) {
 
 TEST_F(LoadReadoutTest, ALoadNamesTheNewDocumentsFirstByteAsASyncWould) {
   TempDir directory;
-  const std::string before = directory.Write("before.bin", PatternBytes(testpage::ELEVEN_PAGES.length));
+  const std::string before =
+      directory.Write("before.bin", PatternBytes(testpage::ELEVEN_PAGES.length));
   // Last page 1.
   const std::string next = directory.Write("next.bin", PatternBytes(testpage::PAGE_SIZE + 52));
   const struct {
@@ -50,7 +51,8 @@ TEST_F(LoadReadoutTest, ALoadNamesTheNewDocumentsFirstByteAsASyncWould) {
         FocusAndTrack(leading);
         PutCaret(leading, lead.caret);
       }
-      ASSERT_EQ(WindowText(PositionLabel), ExpectedReadout(3, testpage::ELEVEN_PAGES.lastPage, lead.position));
+      ASSERT_EQ(WindowText(PositionLabel),
+                ExpectedReadout(3, testpage::ELEVEN_PAGES.lastPage, lead.position));
 
       route.nameTheFile(next);
       ASSERT_EQ(viewerState.loadedPath, next);

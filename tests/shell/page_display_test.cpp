@@ -42,8 +42,10 @@ void ExpectPageShown(const std::vector<std::uint8_t>& file, std::int64_t page) {
   EXPECT_EQ(SendMessageA(HexPane, EM_GETLINECOUNT, 0, 0), lines);
   EXPECT_EQ(SendMessageA(CharPane, EM_GETLINECOUNT, 0, 0), lines);
   for (LRESULT line = 0; line < lines; ++line) {
-    EXPECT_EQ(SendMessageA(HexPane, EM_LINEINDEX, line, 0), testpage::HEX_LINE_POSITIONS * line) << "hex line " << line;
-    EXPECT_EQ(SendMessageA(CharPane, EM_LINEINDEX, line, 0), testpage::CHAR_LINE_POSITIONS * line) << "char line " << line;
+    EXPECT_EQ(SendMessageA(HexPane, EM_LINEINDEX, line, 0), testpage::HEX_LINE_POSITIONS * line)
+        << "hex line " << line;
+    EXPECT_EQ(SendMessageA(CharPane, EM_LINEINDEX, line, 0), testpage::CHAR_LINE_POSITIONS * line)
+        << "char line " << line;
   }
 }
 

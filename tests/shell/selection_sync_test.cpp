@@ -44,7 +44,8 @@ class SelectionSyncTest : public testing::Test {
   }
 
   TempDir dir_;
-  const std::string file_ = dir_.Write("page.bin", PatternBytes(static_cast<std::size_t>(FILE_LENGTH)));
+  const std::string file_ =
+      dir_.Write("page.bin", PatternBytes(static_cast<std::size_t>(FILE_LENGTH)));
 };
 
 HWND PaneNamed(char name) { return name == 'H' ? HexPane : CharPane; }

@@ -116,7 +116,8 @@ TEST_F(StateAndScreenTest, MemoryRunningOutInAPageStepLeavesStateAndScreenAsThey
   EXPECT_EQ(ListRows(OffsetList), page.rows);
   EXPECT_EQ(WindowText(HexPane), page.hexText);
   EXPECT_EQ(WindowText(CharPane), page.charText);
-  EXPECT_EQ(WindowText(PositionLabel), ExpectedReadout(2, testpage::FIVE_PAGES.lastPage, testpage::ByteOffset(2)));
+  EXPECT_EQ(WindowText(PositionLabel),
+            ExpectedReadout(2, testpage::FIVE_PAGES.lastPage, testpage::ByteOffset(2)));
 }
 
 // A drop of another file, with memory running out at each allocation in turn: the document shown

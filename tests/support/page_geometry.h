@@ -10,15 +10,19 @@
 
 namespace testpage {
 
-constexpr std::int64_t BYTES_PER_LINE = 16;
-constexpr std::int64_t LINES_PER_PAGE = 28;
-constexpr std::int64_t PAGE_SIZE = BYTES_PER_LINE * LINES_PER_PAGE;
-constexpr std::int64_t LAST_LINE = LINES_PER_PAGE - 1;
+// As the product has them: in int, so that they mix with the same expressions. A test file that
+// uses them unqualified says so with using-declarations in its own namespace, which hide the
+// product's constants of the same names there.
+
+constexpr int BYTES_PER_LINE = 16;
+constexpr int LINES_PER_PAGE = 28;
+constexpr int PAGE_SIZE = BYTES_PER_LINE * LINES_PER_PAGE;
+constexpr int LAST_LINE = LINES_PER_PAGE - 1;
 
 // Character positions of a line in each pane, its paragraph end counted: two hex digits and a
 // space per byte in HexPane, one character per byte in CharPane.
-constexpr std::int64_t HEX_LINE_POSITIONS = 3 * BYTES_PER_LINE + 1;
-constexpr std::int64_t CHAR_LINE_POSITIONS = BYTES_PER_LINE + 1;
+constexpr int HEX_LINE_POSITIONS = 3 * BYTES_PER_LINE + 1;
+constexpr int CHAR_LINE_POSITIONS = BYTES_PER_LINE + 1;
 
 // The position in front of the byte in `column` of `line`: before its first digit in HexPane.
 constexpr std::int64_t HexPanePosition(std::int64_t line, std::int64_t column) {
@@ -39,6 +43,19 @@ inline std::string OffsetLabel(std::int64_t offset) {
   char label[24];
   std::snprintf(label, sizeof(label), "%08llX", static_cast<unsigned long long>(offset));
   return label;
+}
+
+// The last page of a file of `length` bytes: below 2^31 bytes, length / PAGE_SIZE as the hardware
+// rounds it to a float, then down to a whole number; from 2^31 bytes on, the exact quotient. The
+// double quotient lies far nearer the exact one than half a float step, so converting it rounds
+// once, as the exact quotient would; the volatile store makes the x87 of the i686 build give up
+// its excess precision.
+inline std::int64_t LastPageOf(std::int64_t length) {
+  if (length <= 0) return 0;
+  if (length >= (std::int64_t{1} << 31)) return length / PAGE_SIZE;
+  volatile float quotient =
+      static_cast<float>(static_cast<double>(length) / static_cast<double>(PAGE_SIZE));
+  return static_cast<std::int64_t>(quotient);
 }
 
 // A file of whole pages and then a last page that is neither empty nor full: its length, its last
