@@ -16,6 +16,7 @@
 #include "shell/selection_sync.h"
 #include "shell/shell_state.h"
 #include "tests/shell/shell_environment.h"
+#include "tests/support/expected_layout.h"
 #include "tests/support/expected_readout.h"
 #include "tests/support/gui_support.h"
 
@@ -27,7 +28,7 @@ class PositionLabelTest : public testing::Test {
   void TearDown() override { ResetShell(); }
 };
 
-constexpr RECT OWN_PLACE = {400, 13, 630, 27};
+constexpr RECT OWN_PLACE = testlayout::POSITION_LABEL;
 
 constexpr std::int64_t LARGEST_LENGTH = std::int64_t{1} << 40;
 
@@ -265,20 +266,20 @@ TEST_F(PositionLabelTest, ThePlaceForAWidthStopsBesideTheToolbar) {
     int width;
     LONG left;
   } cases[] = {
-      {-1, 400},
-      {0, 400},
-      {230, 400},
-      {231, 399},
-      {300, 330},
-      {630 - buttonsEnd - 4, buttonsEnd + 4},
+      {-1, OWN_PLACE.left},
+      {0, OWN_PLACE.left},
+      {OWN_PLACE.right - OWN_PLACE.left, OWN_PLACE.left},
+      {OWN_PLACE.right - OWN_PLACE.left + 1, OWN_PLACE.left - 1},
+      {300, OWN_PLACE.right - 300},
+      {OWN_PLACE.right - buttonsEnd - 4, buttonsEnd + 4},
       {1000, buttonsEnd + 4},
   };
   for (const auto& c : cases) {
     const RECT place = PositionLabelPlaceFor(c.width, Toolbar);
     EXPECT_EQ(place.left, c.left) << c.width;
-    EXPECT_EQ(place.top, 13) << c.width;
-    EXPECT_EQ(place.right, 630) << c.width;
-    EXPECT_EQ(place.bottom, 27) << c.width;
+    EXPECT_EQ(place.top, OWN_PLACE.top) << c.width;
+    EXPECT_EQ(place.right, OWN_PLACE.right) << c.width;
+    EXPECT_EQ(place.bottom, OWN_PLACE.bottom) << c.width;
   }
   // Without a toolbar the label may reach as far as the client area's margin.
   EXPECT_EQ(PositionLabelPlaceFor(1000, nullptr).left, 4);
