@@ -28,21 +28,27 @@ struct PairedSelection {
   std::int64_t positionInPage;
 };
 
+// Positions in the panes in front of the byte in `column` of `line`, as the panes report them.
+constexpr std::int32_t HexAt(int line, int column) {
+  return static_cast<std::int32_t>(testpage::HexPanePosition(line, column));
+}
+constexpr std::int32_t CharAt(int line, int column) {
+  return static_cast<std::int32_t>(testpage::CharPanePosition(line, column));
+}
+
 const PairedSelection PAIRS[] = {
     {"all zero", 0, 0, 0, 0, 0, 0, 0},
     {"caret on byte 2 of line 2", 104, 104, 2, 2, 36, 36, 34},
     {"from byte 0 to byte 1", 0, 3, 0, 0, 0, 1, 1},
     {"line 1 column 3 to line 3 column 9", 52, 156, 1, 3, 18, 54, 51},
     {"caret at the end of line 0", 48, 48, 0, 0, 16, 16, 16},
-    {"caret at the end of the last line", HEX_LINE_POSITIONS* LAST_LINE + 48,
-     HEX_LINE_POSITIONS* LAST_LINE + 48, LAST_LINE, LAST_LINE, CHAR_LINE_POSITIONS* LAST_LINE + 16,
-     CHAR_LINE_POSITIONS* LAST_LINE + 16, PAGE_SIZE},
-    {"after the last paragraph end", HEX_LINE_POSITIONS* LINES_PER_PAGE,
-     HEX_LINE_POSITIONS* LINES_PER_PAGE, LINES_PER_PAGE, LINES_PER_PAGE,
-     CHAR_LINE_POSITIONS* LINES_PER_PAGE, CHAR_LINE_POSITIONS* LINES_PER_PAGE, PAGE_SIZE},
-    {"last byte of the page", HEX_LINE_POSITIONS* LAST_LINE + 45,
-     HEX_LINE_POSITIONS* LAST_LINE + 45, LAST_LINE, LAST_LINE, CHAR_LINE_POSITIONS* LAST_LINE + 15,
-     CHAR_LINE_POSITIONS* LAST_LINE + 15, PAGE_SIZE - 1},
+    {"caret at the end of the last line", HexAt(LAST_LINE, 16), HexAt(LAST_LINE, 16), LAST_LINE,
+     LAST_LINE, CharAt(LAST_LINE, 16), CharAt(LAST_LINE, 16), PAGE_SIZE},
+    {"after the last paragraph end", HexAt(LINES_PER_PAGE, 0), HexAt(LINES_PER_PAGE, 0),
+     LINES_PER_PAGE, LINES_PER_PAGE, CharAt(LINES_PER_PAGE, 0), CharAt(LINES_PER_PAGE, 0),
+     PAGE_SIZE},
+    {"last byte of the page", HexAt(LAST_LINE, 15), HexAt(LAST_LINE, 15), LAST_LINE, LAST_LINE,
+     CharAt(LAST_LINE, 15), CharAt(LAST_LINE, 15), PAGE_SIZE - 1},
 };
 
 TEST(SelectionMappingTest, BothPanesSelectTheSameBytes) {

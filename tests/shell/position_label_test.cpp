@@ -19,6 +19,7 @@
 #include "tests/support/expected_layout.h"
 #include "tests/support/expected_readout.h"
 #include "tests/support/gui_support.h"
+#include "tests/support/page_geometry.h"
 
 namespace {
 
@@ -39,8 +40,8 @@ std::vector<std::string> LongestTexts() {
   std::vector<std::string> texts;
   std::int64_t limit = 10;
   for (int digits = 1; digits <= 10; ++digits, limit *= 10) {
-    const std::int64_t lastPage = std::min(limit - 1, LastPageForLength(LARGEST_LENGTH));
-    const std::int64_t length = std::min((lastPage + 1) * PAGE_SIZE - 1, LARGEST_LENGTH);
+    const std::int64_t lastPage = std::min(limit - 1, testpage::LastPageOf(LARGEST_LENGTH));
+    const std::int64_t length = std::min(testpage::ByteOffset(lastPage + 1) - 1, LARGEST_LENGTH);
     texts.push_back(ExpectedReadout(lastPage, lastPage, length - 1));
   }
   return texts;
@@ -248,8 +249,8 @@ TEST_F(PositionLabelTest, TheSyncWidensTheLabelForTheLargestFile) {
   viewerState.lastPage = LastPageForLength(LARGEST_LENGTH);
   viewerState.currentPage = viewerState.lastPage;
   SyncSelection(OffsetList);
-  const std::string text =
-      ExpectedReadout(viewerState.lastPage, viewerState.lastPage, viewerState.lastPage * PAGE_SIZE);
+  const std::string text = ExpectedReadout(viewerState.lastPage, viewerState.lastPage,
+                                           testpage::ByteOffset(viewerState.lastPage));
   EXPECT_EQ(WindowText(PositionLabel), text);
   const RECT place = RectInParent(PositionLabel);
   EXPECT_LT(place.left, OWN_PLACE.left);
