@@ -220,7 +220,7 @@ const HostileCase CASES[] = {
     {"path longer than MAX_PATH", Outcome::EITHER,
      [](TempDir& dir) {
        Hostile file;
-       file.content = FileContent::Of(PatternBytes(600));
+       file.content = FileContent::Of(PatternBytes(testpage::PAGE_SIZE + 152));
        file.path = WriteLongPath(dir, file.content);
        file.lastPage = 1;
        return file;
@@ -228,7 +228,9 @@ const HostileCase CASES[] = {
      nullptr, nullptr},
     {"name with spaces", Outcome::SHOWN,
      [](TempDir& dir) {
-       return FileOf(dir, "a name  with spaces .bin", FileContent::Of(PatternBytes(500)), 1);
+       return FileOf(dir, "a name  with spaces .bin",
+                     FileContent::Of(PatternBytes(testpage::TWO_PAGES.length)),
+                     testpage::TWO_PAGES.lastPage);
      },
      nullptr, nullptr},
     {"name in code page 1252 outside ASCII", Outcome::SHOWN,

@@ -26,8 +26,7 @@ TEST_F(LoadReadoutTest, ALoadNamesTheNewDocumentsFirstByteAsASyncWould) {
   TempDir directory;
   const std::string before =
       directory.Write("before.bin", PatternBytes(testpage::ELEVEN_PAGES.length));
-  // Last page 1.
-  const std::string next = directory.Write("next.bin", PatternBytes(testpage::PAGE_SIZE + 52));
+  const std::string next = directory.Write("next.bin", PatternBytes(testpage::TWO_PAGES.length));
   const struct {
     const char* what;
     HWND* leading;  // the control that last led a sync: focusedPane from then on
@@ -56,11 +55,11 @@ TEST_F(LoadReadoutTest, ALoadNamesTheNewDocumentsFirstByteAsASyncWould) {
 
       route.nameTheFile(next);
       ASSERT_EQ(viewerState.loadedPath, next);
-      EXPECT_EQ(WindowText(PositionLabel), ExpectedReadout(0, 1, 0));
+      EXPECT_EQ(WindowText(PositionLabel), ExpectedReadout(0, testpage::TWO_PAGES.lastPage, 0));
       // A sync from the control that leads now, or from either pane, writes the same text.
       for (HWND control : {static_cast<HWND>(viewerState.focusedPane), HexPane, CharPane}) {
         SyncSelection(control);
-        EXPECT_EQ(WindowText(PositionLabel), ExpectedReadout(0, 1, 0));
+        EXPECT_EQ(WindowText(PositionLabel), ExpectedReadout(0, testpage::TWO_PAGES.lastPage, 0));
       }
     }
   }

@@ -125,7 +125,7 @@ TEST_F(StateAndScreenTest, MemoryRunningOutInAPageStepLeavesStateAndScreenAsThey
 TEST_F(StateAndScreenTest, MemoryRunningOutInALoadLeavesTheDocumentShownAsItWas) {
   TempDir directory;
   const std::string shown = directory.Write("five.bin", FIVE_PAGES);
-  const std::vector<std::uint8_t> nextBytes = PatternBytes(500);
+  const std::vector<std::uint8_t> nextBytes = PatternBytes(testpage::TWO_PAGES.length);
   const std::string next = directory.Write("next.bin", nextBytes);
   ASSERT_TRUE(ShowFileIfExists(shown));
   for (int step = 0; step < 3; ++step) RunCommandEvent(CMD_FORWARD);
@@ -147,7 +147,7 @@ TEST_F(StateAndScreenTest, MemoryRunningOutInALoadLeavesTheDocumentShownAsItWas)
   EXPECT_EQ(ListRows(OffsetList), page.rows);
   EXPECT_EQ(WindowText(HexPane), page.hexText);
   EXPECT_EQ(WindowText(StatusBar), next);
-  EXPECT_EQ(WindowText(PositionLabel), ExpectedReadout(0, 1, 0));
+  EXPECT_EQ(WindowText(PositionLabel), ExpectedReadout(0, testpage::TWO_PAGES.lastPage, 0));
 }
 
 // The two transfer blocks of a page are made before anything on the screen changes: when either
@@ -155,7 +155,7 @@ TEST_F(StateAndScreenTest, MemoryRunningOutInALoadLeavesTheDocumentShownAsItWas)
 TEST_F(StateAndScreenTest, ATransferBlockThatCannotBeHadLeavesTheColumnsAsTheyWere) {
   TempDir directory;
   const std::string shown = directory.Write("five.bin", FIVE_PAGES);
-  const std::string next = directory.Write("next.bin", PatternBytes(500));
+  const std::string next = directory.Write("next.bin", PatternBytes(testpage::TWO_PAGES.length));
   ASSERT_TRUE(ShowFileIfExists(shown));
   RunCommandEvent(CMD_FORWARD);
   for (int firstFailing : {0, 1}) {
