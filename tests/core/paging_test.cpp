@@ -28,8 +28,8 @@ using testpage::BYTES_PER_LINE;
 using testpage::LINES_PER_PAGE;
 using testpage::PAGE_SIZE;
 
-// Pages 0 to 2, the last of 104 bytes.
-constexpr std::int64_t THREE_PAGES = 2 * PAGE_SIZE + 104;
+// Pages 0 to 2, the last of 104 bytes, the standard three-page file.
+constexpr std::int64_t THREE_PAGES_LENGTH = testpage::THREE_PAGES.length;
 
 TEST(LastPageTest, FollowsTheSinglePrecisionRuleBelowTwoGigabytes) {
   const struct {
@@ -41,7 +41,7 @@ TEST(LastPageTest, FollowsTheSinglePrecisionRuleBelowTwoGigabytes) {
       {PAGE_SIZE - 1, 0},
       {PAGE_SIZE, 1},
       {PAGE_SIZE + 1, 1},
-      {THREE_PAGES, 2},
+      {THREE_PAGES_LENGTH, 2},
       // Worked out for a page of 16 x 28 bytes: where the single-precision rule gives a page more.
       {29360574, 65536},
       {29360575, 65537},            // 65536.9978 lies nearer 65537 than 65536.9922
@@ -165,7 +165,7 @@ std::vector<std::uint8_t> ExpectedPage(std::int64_t page, std::int64_t length) {
 
 TEST(DocumentLifecycleTest, NothingLoadedLoadedAndReset) {
   TempDir dir;
-  const std::string path = dir.Write("three.bin", Pattern(THREE_PAGES));
+  const std::string path = dir.Write("three.bin", Pattern(THREE_PAGES_LENGTH));
   ViewerState state;
   state.currentPath = "start";
   int pane = 0;
@@ -180,7 +180,7 @@ TEST(DocumentLifecycleTest, NothingLoadedLoadedAndReset) {
 
   // Loaded: the numbers of the file, page 0, the path; currentPath is not OpenDocument's.
   ASSERT_TRUE(OpenDocument(state, path));
-  EXPECT_EQ(state.fileLength, THREE_PAGES);
+  EXPECT_EQ(state.fileLength, THREE_PAGES_LENGTH);
   EXPECT_EQ(state.lastPage, 2);
   EXPECT_EQ(state.currentPage, 0);
   EXPECT_EQ(state.loadedPath, path);
@@ -189,8 +189,8 @@ TEST(DocumentLifecycleTest, NothingLoadedLoadedAndReset) {
     state.currentPage = page;
     const std::optional<PageBuffer> buffer = ReadPage(state);
     ASSERT_TRUE(buffer.has_value());
-    EXPECT_EQ(BytesOf(*buffer), ExpectedPage(page, THREE_PAGES)) << "page " << page;
-    EXPECT_EQ(buffer->delivered, page < 2 ? PAGE_SIZE : THREE_PAGES - 2 * PAGE_SIZE)
+    EXPECT_EQ(BytesOf(*buffer), ExpectedPage(page, THREE_PAGES_LENGTH)) << "page " << page;
+    EXPECT_EQ(buffer->delivered, page < 2 ? PAGE_SIZE : THREE_PAGES_LENGTH - 2 * PAGE_SIZE)
         << "page " << page;
   }
   // A page past the end reads nothing and stays zero.
@@ -382,12 +382,12 @@ TEST(DocumentOnDiskTest, AReadErrorFailsThePageAndTheStepKeepsThePageShown) {
 
 TEST(DocumentOnDiskTest, CutShortAfterOpeningAPageShowsOnlyTheBytesLeft) {
   TempDir dir;
-  const std::string path = dir.Write("shrinking.bin", Pattern(THREE_PAGES));
+  const std::string path = dir.Write("shrinking.bin", Pattern(THREE_PAGES_LENGTH));
   ViewerState state;
   ASSERT_TRUE(OpenDocument(state, path));
   testfiles::WriteBytes(path, Pattern(100));
   EXPECT_EQ(state.lastPage, 2);
-  EXPECT_EQ(state.fileLength, THREE_PAGES);
+  EXPECT_EQ(state.fileLength, THREE_PAGES_LENGTH);
   const std::optional<PageBuffer> first = ReadPage(state);
   ASSERT_TRUE(first.has_value());
   EXPECT_EQ(BytesOf(*first), ExpectedPage(0, 100));
@@ -412,12 +412,12 @@ TEST(DocumentOnDiskTest, GrownAfterOpeningThePagesStayThoseOfTheOldLength) {
   const std::string path = dir.Write("growing.bin", Pattern(100));
   ViewerState state;
   ASSERT_TRUE(OpenDocument(state, path));
-  testfiles::WriteBytes(path, Pattern(THREE_PAGES));
+  testfiles::WriteBytes(path, Pattern(THREE_PAGES_LENGTH));
   StepPage(state, +1);
   EXPECT_EQ(state.currentPage, 0);
   const std::optional<PageBuffer> buffer = ReadPage(state);
   ASSERT_TRUE(buffer.has_value());
-  EXPECT_EQ(BytesOf(*buffer), ExpectedPage(0, THREE_PAGES));
+  EXPECT_EQ(BytesOf(*buffer), ExpectedPage(0, THREE_PAGES_LENGTH));
   // The renderer stops at the old end: 100 bytes, 7 lines, the last of 4 bytes.
   const PageDocument document =
       RenderPage(*buffer, state.currentPage, state.fileLength, PANE_COLORS);

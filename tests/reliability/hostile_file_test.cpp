@@ -235,7 +235,9 @@ const HostileCase CASES[] = {
      nullptr, nullptr},
     {"name in code page 1252 outside ASCII", Outcome::SHOWN,
      [](TempDir& dir) {
-       return FileOf(dir, "\xE9t\xE9 \xC6\xF8\xFF.bin", FileContent::Of(PatternBytes(1000)), 2);
+       return FileOf(dir, "\xE9t\xE9 \xC6\xF8\xFF.bin",
+                     FileContent::Of(PatternBytes(testpage::THREE_PAGES.length)),
+                     testpage::THREE_PAGES.lastPage);
      },
      nullptr, nullptr},
 };
