@@ -1,8 +1,8 @@
 // Floor for a page step: the least a Win32 program can do to show one page in the same three
-// controls as the viewer (a ListBox 75 x 430, two RichEdit20A panes 395 x 430 and 155 x 430 with
-// the viewer's styles) and put it on the screen.
+// controls as the viewer (a ListBox and two RichEdit20A panes at the viewer's places, from
+// shell/window_layout.h, with the viewer's styles) and put it on the screen.
 //
-//   floor_page_step STEPS   shows STEPS pages, each: clear, 28 labels into the list and two
+//   floor_page_step STEPS   shows STEPS pages, each: clear, a page's labels into the list and two
 //                           documents of a full page's size streamed into the panes, with drawing
 //                           held off for all three, one repaint after, UpdateWindow; prints figures
 //   floor_page_step --stay  shows one page, then waits for WM_CLOSE (start-up is timed from
@@ -23,6 +23,7 @@
 #include "core/page_renderer.h"
 #include "core/paging.h"
 #include "core/viewer_state.h"
+#include "shell/window_layout.h"
 
 namespace {
 
@@ -41,9 +42,10 @@ LRESULT CALLBACK FloorProc(HWND window, UINT message, WPARAM wParam, LPARAM lPar
   return DefWindowProcA(window, message, wParam, lParam);
 }
 
-HWND MakeControl(HWND parent, const char* windowClass, DWORD style, int x, int width) {
-  return CreateWindowExA(WS_EX_CLIENTEDGE, windowClass, "", style, x, 30, width, 430, parent,
-                         nullptr, GetModuleHandleA(nullptr), nullptr);
+HWND MakeControl(HWND parent, const char* windowClass, DWORD style, const RECT& place) {
+  return CreateWindowExA(WS_EX_CLIENTEDGE, windowClass, "", style, place.left, place.top,
+                         place.right - place.left, place.bottom - place.top, parent, nullptr,
+                         GetModuleHandleA(nullptr), nullptr);
 }
 
 FloorWindow OpenFloorWindow() {
@@ -57,7 +59,7 @@ FloorWindow OpenFloorWindow() {
   RegisterClassA(&windowClass);
 
   constexpr DWORD STYLE = WS_CAPTION | WS_SYSMENU | WS_MINIMIZEBOX;
-  RECT outer{0, 0, 640, 480};
+  RECT outer{0, 0, CLIENT_WIDTH, CLIENT_HEIGHT};
   AdjustWindowRectEx(&outer, STYLE, FALSE, 0);
   FloorWindow window;
   window.main = CreateWindowExA(0, "FloorPageStep", "floor", STYLE, 0, 0, outer.right - outer.left,
@@ -65,8 +67,7 @@ FloorWindow OpenFloorWindow() {
                                 GetModuleHandleA(nullptr), nullptr);
   ShowWindow(window.main, SW_SHOWNORMAL);
 
-  window.list = CreateWindowExA(WS_EX_CLIENTEDGE, "ListBox", "", 0x50330141, 5, 30, 75, 430,
-                                window.main, nullptr, GetModuleHandleA(nullptr), nullptr);
+  window.list = MakeControl(window.main, "ListBox", 0x50330141, OFFSET_LIST_PLACE);
   HDC screen = CreateDCA("DISPLAY", nullptr, nullptr, nullptr);
   const int height = -MulDiv(8, GetDeviceCaps(screen, LOGPIXELSY), 72);
   DeleteDC(screen);
@@ -75,8 +76,8 @@ FloorWindow OpenFloorWindow() {
   SendMessageA(window.list, WM_SETFONT, reinterpret_cast<WPARAM>(font), TRUE);
 
   constexpr DWORD PANE_STYLE = WS_CHILD | ES_MULTILINE | ES_NOHIDESEL;
-  window.hexPane = MakeControl(window.main, "RichEdit20A", PANE_STYLE, 82, 395);
-  window.charPane = MakeControl(window.main, "RichEdit20A", PANE_STYLE, 480, 155);
+  window.hexPane = MakeControl(window.main, "RichEdit20A", PANE_STYLE, HEX_PANE_PLACE);
+  window.charPane = MakeControl(window.main, "RichEdit20A", PANE_STYLE, CHAR_PANE_PLACE);
   for (HWND pane : {window.hexPane, window.charPane}) {
     SendMessageA(pane, EM_SETREADONLY, 1, 0);
     SendMessageA(pane, EM_SETBKGNDCOLOR, 0, 0x00FFFFFF);

@@ -1,7 +1,10 @@
-// Floor for start-up: a Win32 program that opens nothing but a window of the viewer's size and
-// style, shows it and waits for WM_CLOSE. startup_probe times it from outside.
+// Floor for start-up: a Win32 program that opens nothing but a window of the viewer's size (from
+// shell/window_layout.h) and style, shows it and waits for WM_CLOSE. startup_probe times it from
+// outside.
 
 #include <windows.h>
+
+#include "shell/window_layout.h"
 
 namespace {
 
@@ -26,7 +29,7 @@ int main() {
   RegisterClassA(&windowClass);
 
   constexpr DWORD STYLE = WS_CAPTION | WS_SYSMENU | WS_MINIMIZEBOX;
-  RECT outer{0, 0, 640, 480};
+  RECT outer{0, 0, CLIENT_WIDTH, CLIENT_HEIGHT};
   AdjustWindowRectEx(&outer, STYLE, FALSE, 0);
   HWND window = CreateWindowExA(0, "FloorWindow", "floor", STYLE, 0, 0, outer.right - outer.left,
                                 outer.bottom - outer.top, nullptr, nullptr,

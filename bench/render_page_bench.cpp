@@ -19,7 +19,7 @@
 
 namespace {
 
-// A page the file goes on past: 28 full lines, the largest documents there are.
+// A page the file goes on past: every line full, the largest documents there are.
 constexpr std::int64_t SHOWN_PAGE = 3;
 constexpr std::int64_t FILE_LENGTH = 100 * PAGE_SIZE;
 
@@ -71,7 +71,7 @@ void FloorCase(benchmark::State& state, const PageBuffer& buffer) {
 }
 
 // Not a floor, a reference: what the PageDocument of a full page costs before any text is made,
-// its two strings sized (allocated and filled with zeros) and its 28 labels in place.
+// its two strings sized (allocated and filled with zeros) and its labels in place.
 void BM_DocumentAllocation(benchmark::State& state) {
   const PageDocument shape = RenderPage(RandomPage(), SHOWN_PAGE, FILE_LENGTH, PANE_COLORS);
   for (auto _ : state) {

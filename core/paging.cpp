@@ -12,18 +12,19 @@ namespace {
 // rule; from here on the length is divided exactly.
 constexpr std::int64_t TWO_GIB = std::int64_t{1} << 31;
 
-// length / 448 rounded to the nearest single-precision value (24-bit significand, ties to even)
-// and then down to a whole number. Done in integers: the i686 build computes floats on the x87,
-// whose registers can keep more bits than a float has.
+// length / PAGE_SIZE rounded to the nearest single-precision value (24-bit significand, ties to
+// even) and then down to a whole number. Done in integers: the i686 build computes floats on the
+// x87, whose registers can keep more bits than a float has.
 std::int64_t SinglePrecisionLastPage(std::uint64_t length) {
   const std::uint64_t whole = length / PAGE_SIZE;
-  // Below 1 the quotient is at most 447/448, and the floats near 1 lie 2^-24 apart: it stays below.
+  // Below 1 the quotient is at most (PAGE_SIZE - 1) / PAGE_SIZE, and the floats near 1 lie 2^-24
+  // apart: it stays below.
   if (whole == 0) return 0;
   // The quotient lies in [2^exponent, 2^(exponent + 1)), where floats lie 2^(exponent - 23) apart.
   const int exponent = static_cast<int>(std::bit_width(whole)) - 1;
   const int fractionBits = 23 - exponent;
   if (fractionBits <= 0) return static_cast<std::int64_t>(whole);  // not reached below 2^31 bytes
-  // The significand: length * 2^fractionBits / 448, rounded to the nearest, ties to even.
+  // The significand: length * 2^fractionBits / PAGE_SIZE, rounded to the nearest, ties to even.
   const std::uint64_t scaled = length << fractionBits;
   std::uint64_t significand = scaled / PAGE_SIZE;
   const std::uint64_t remainder = scaled % PAGE_SIZE;

@@ -15,9 +15,13 @@ struct PageBuffer {
   std::int32_t delivered = PAGE_SIZE;
 };
 
-// Number of the last page for a file of `length` bytes: below 2^31 bytes, length / 448 rounded to
-// the nearest single-precision value (ties to even) and then down, so that a length a few bytes
-// short of a multiple of 448 can get one page more; from 2^31 bytes on, length / 448 exactly.
+// Number of the last page for a file of `length` bytes: below 2^31 bytes, length / PAGE_SIZE
+// rounded to the nearest single-precision value (ties to even) and then down, so that a length a
+// few bytes short of a multiple of a page can get one page more; from 2^31 bytes on, length /
+// PAGE_SIZE exactly. The page count of the supported files is defined by that rounding, as a
+// quotient computed in a float gives it, and not by the exact quotient: the last page the label
+// names and Back from page 0 reaches must be that one for every such length, the extra empty page
+// included. Files of 2^31 bytes and more lie beyond that definition and take the exact quotient.
 std::int64_t LastPageForLength(std::int64_t length);
 
 bool OpenDocument(ViewerState& state, const std::string& path);

@@ -47,7 +47,10 @@ std::int64_t BytePosition(bool fromHexPane, std::int32_t selEnd, std::int32_t li
 
 PositionTextChars PositionTextInPlace(std::int64_t currentPage, std::int64_t lastPage,
                                       std::int64_t position) {
-  // The longest text, three 20-character numbers and the 18 characters between them, is 78.
+  // The longest text, three 20-character numbers and the 18 characters between them, is 78: with
+  // its terminating zero it fits, so `put` never drops a character; its bound only keeps the
+  // buffer whole.
+  static_assert(3 * 20 + 18 < sizeof(PositionTextChars::text));
   PositionTextChars chars{};
   std::size_t length = 0;
   const auto put = [&chars, &length](std::string_view piece) {

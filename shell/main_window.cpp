@@ -12,11 +12,9 @@
 #include "shell/main_toolbar.h"
 #include "shell/position_label.h"
 #include "shell/shell_state.h"
+#include "shell/window_layout.h"
 
 namespace {
-
-constexpr int CLIENT_WIDTH = 640;
-constexpr int CLIENT_HEIGHT = 480;
 
 constexpr char CAPTION[] =
     "Orvane v. 1.05"
@@ -26,15 +24,15 @@ static_assert(sizeof(CAPTION) - 1 == 14 + 55 + 22);
 
 constexpr int OFFSET_LIST_ID = 1;
 constexpr int POSITION_LABEL_ID = 4;
-constexpr int STATUS_BAR_MINIMUM_HEIGHT = 18;
 
 constexpr DWORD PANE_STYLE = WS_CHILD | ES_MULTILINE | ES_NOHIDESEL;
 constexpr COLORREF PANE_BACKGROUND = 0x00FFFFFF;
 
 // Hidden until start-up has put PaneHookProc in front of it.
-HWND MakePane(int x, int width) {
-  return CreateWindowExA(WS_EX_CLIENTEDGE, "RichEdit20A", "", PANE_STYLE, x, 30, width, 430,
-                         MainWindow, nullptr, GetModuleHandleA(nullptr), nullptr);
+HWND MakePane(const RECT& place) {
+  return CreateWindowExA(WS_EX_CLIENTEDGE, "RichEdit20A", "", PANE_STYLE, place.left, place.top,
+                         place.right - place.left, place.bottom - place.top, MainWindow, nullptr,
+                         GetModuleHandleA(nullptr), nullptr);
 }
 
 void ApplyPaneSettings() {
@@ -68,9 +66,11 @@ void FreeRichEditLibrary() {
 void CreateMainWindow() {
   // The window shows at once; the controls appear in it one by one as they are made.
   MainWindow = OpenWindow(0, 0, CLIENT_WIDTH, CLIENT_HEIGHT, CAPTION, WINDOW_STYLE_FIXED);
-  OffsetList = MakeListControl(MainWindow, 5, 30, 75, 430, LBS_NOTIFY, OFFSET_LIST_ID);
-  HexPane = MakePane(82, 395);
-  CharPane = MakePane(480, 155);
+  constexpr RECT list = OFFSET_LIST_PLACE;
+  OffsetList = MakeListControl(MainWindow, list.left, list.top, list.right - list.left,
+                               list.bottom - list.top, LBS_NOTIFY, OFFSET_LIST_ID);
+  HexPane = MakePane(HEX_PANE_PLACE);
+  CharPane = MakePane(CHAR_PANE_PLACE);
   constexpr RECT label = POSITION_LABEL_PLACE;
   PositionLabel =
       MakeTextControl(MainWindow, label.left, label.top, label.right - label.left,

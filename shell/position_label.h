@@ -2,8 +2,8 @@
 
 #include <windows.h>
 
-// PositionLabel's own place in MainWindow's client area, inside the toolbar's band.
-constexpr RECT POSITION_LABEL_PLACE = {400, 13, 630, 27};
+// PositionLabel's own place in MainWindow's client area is POSITION_LABEL_PLACE.
+#include "shell/window_layout.h"
 
 // PositionLabel's text when it is made and after New, when no document is loaded.
 constexpr char START_UP_POSITION_TEXT[] = "Page: 0/0\tPosition: 0";

@@ -11,6 +11,7 @@
 #include "base/file.h"
 #include "base/file_backend.h"
 #include "core/paging.h"
+#include "tests/support/page_geometry.h"
 #include "tests/support/temp_dir.h"
 #include "tests/support/test_files.h"
 
@@ -25,6 +26,11 @@
 namespace {
 
 using testfiles::Pattern;
+// The tests' own page, not the product's constants.
+using testpage::PAGE_SIZE;
+
+// A file whose reads of a page fill two pages and then deliver 104 bytes.
+constexpr std::int64_t SERVED_LENGTH = 2 * PAGE_SIZE + 104;
 
 TEST(QueryFileSizeTest, SizeForFilesMinusTwoForDirectoriesMinusOneForNothing) {
   TempDir dir;
@@ -120,20 +126,20 @@ ReadOnceFunction ReaderOf(const ServedFile& served) {
 // until the page is full, and only the end of the file leaves it short.
 TEST(ReadLoopTest, ReadsOnUntilThePageIsFullOrTheFileEnds) {
   ServedFile served;
-  served.content = Pattern(1000);
+  served.content = Pattern(SERVED_LENGTH);
   const struct {
     const char* what;
     std::int64_t largestRead;
     std::int64_t offset;
     std::int64_t delivered;
   } cases[] = {
-      {"one read fills the page", 448, 0, 448},
-      {"short reads in the middle of the file", 100, 448, 448},
-      {"one byte a read", 1, 0, 448},
-      {"short reads from an offset inside a page", 224, 100, 448},
-      {"short reads up to the end of the file", 30, 896, 104},
-      {"the end of the file within a short read", 100, 700, 300},
-      {"at the end", 100, 1000, 0},
+      {"one read fills the page", PAGE_SIZE, 0, PAGE_SIZE},
+      {"short reads in the middle of the file", 100, PAGE_SIZE, PAGE_SIZE},
+      {"one byte a read", 1, 0, PAGE_SIZE},
+      {"short reads from an offset inside a page", PAGE_SIZE / 2, 100, PAGE_SIZE},
+      {"short reads up to the end of the file", 30, 2 * PAGE_SIZE, 104},
+      {"the end of the file within a short read", 100, SERVED_LENGTH - 300, 300},
+      {"at the end", 100, SERVED_LENGTH, 0},
       {"past the end", 100, 5000, 0},
   };
   for (const auto& c : cases) {
@@ -153,7 +159,7 @@ TEST(ReadLoopTest, ReadsOnUntilThePageIsFullOrTheFileEnds) {
 // page does not touch it.
 TEST(ReadLoopTest, AnErrorFailsTheWholeRead) {
   ServedFile served;
-  served.content = Pattern(1000);
+  served.content = Pattern(SERVED_LENGTH);
   const struct {
     const char* what;
     std::int64_t largestRead;
@@ -161,14 +167,15 @@ TEST(ReadLoopTest, AnErrorFailsTheWholeRead) {
     std::int64_t offset;
     std::int64_t result;
   } cases[] = {
-      {"the first read fails", 448, 0, 0, -1},
-      {"a whole-page read fails in the middle of the page", 448, 200, 0, -1},
+      {"the first read fails", PAGE_SIZE, 0, 0, -1},
+      {"a whole-page read fails in the middle of the page", PAGE_SIZE, 200, 0, -1},
       {"a read fails after short reads delivered part of the page", 100, 300, 0, -1},
-      {"the read of the page's last byte fails", 100, 895, 448, -1},
-      {"the read of the last page's last byte fails", 30, 999, 896, -1},
-      {"an error one byte past the page", 100, 448, 0, 448},
-      {"an error one byte before the page", 100, 447, 448, 448},
-      {"an error past the end of the file is never reached", 100, 1200, 896, 104},
+      {"the read of the page's last byte fails", 100, 2 * PAGE_SIZE - 1, PAGE_SIZE, -1},
+      {"the read of the last page's last byte fails", 30, SERVED_LENGTH - 1, 2 * PAGE_SIZE, -1},
+      {"an error one byte past the page", 100, PAGE_SIZE, 0, PAGE_SIZE},
+      {"an error one byte before the page", 100, PAGE_SIZE - 1, PAGE_SIZE, PAGE_SIZE},
+      {"an error past the end of the file is never reached", 100, SERVED_LENGTH + 200,
+       2 * PAGE_SIZE, 104},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
@@ -407,8 +414,8 @@ TEST(DeviceNameTest, APipeIsNotConnectedTo) {
 // shares nothing, keeps it out; a handle that only reads does not.
 TEST(SharingTest, OpensOnlyWhenNoOtherHandleWritesOrRefusesReading) {
   TempDir dir;
-  const std::string previous = dir.Write("previous.bin", Pattern(3 * 448 + 10));
-  const std::string contested = dir.Write("contested.bin", Pattern(700));
+  const std::string previous = dir.Write("previous.bin", Pattern(3 * PAGE_SIZE + 10));
+  const std::string contested = dir.Write("contested.bin", Pattern(PAGE_SIZE + 252));
   const struct {
     const char* what;
     DWORD access;
@@ -435,17 +442,17 @@ TEST(SharingTest, OpensOnlyWhenNoOtherHandleWritesOrRefusesReading) {
     EXPECT_EQ(OpenDocument(state, contested), c.opens);
     if (c.opens) {
       EXPECT_EQ(state.loadedPath, contested);
-      EXPECT_EQ(state.fileLength, 700);
+      EXPECT_EQ(state.fileLength, PAGE_SIZE + 252);
       EXPECT_EQ(state.lastPage, 1);
       EXPECT_EQ(state.currentPage, 0);
       EXPECT_TRUE(ReadPage(state).has_value());
     } else {
       EXPECT_EQ(state.loadedPath, previous);
-      EXPECT_EQ(state.fileLength, 3 * 448 + 10);
+      EXPECT_EQ(state.fileLength, 3 * PAGE_SIZE + 10);
       EXPECT_EQ(state.lastPage, 3);
       EXPECT_EQ(state.currentPage, 3);
       // The size query does not open the file, so a locked file still counts as existing.
-      EXPECT_EQ(QueryFileSize(contested), 700);
+      EXPECT_EQ(QueryFileSize(contested), PAGE_SIZE + 252);
     }
   }
 }

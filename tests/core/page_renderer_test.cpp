@@ -8,7 +8,14 @@
 #include <string>
 #include <vector>
 
+#include "tests/support/page_geometry.h"
+
 namespace {
+
+// The tests' own page, not the product's constants.
+using testpage::BYTES_PER_LINE;
+using testpage::LINES_PER_PAGE;
+using testpage::PAGE_SIZE;
 
 const std::string HEADER =
     "{\\rtf1\\ansi\\ansicpg1252\\deff0\\deflang1031{\\fonttbl{\\f0\\fnil\\fcharset0 Fixedsys;}"
@@ -80,23 +87,44 @@ struct CountCase {
   std::int64_t page;
   int labels;
   int lineEnds;
-  const char* lastLabel;
-  const char* hexTail;   // how hexRtf ends
-  const char* charTail;  // how charRtf ends
+  std::string lastLabel;
+  std::string hexTail;   // how hexRtf ends
+  std::string charTail;  // how charRtf ends
 };
 
-// Byte n of these files is (n * 7 + 3) mod 256: byte 15 is 0x6C, byte 16 0x73, byte 446 0x35,
-// byte 447 0x3C, byte 448 0x43.
+// The cells of the byte at `offset` of these files, whose byte n is (n * 7 + 3) mod 256, in the
+// column it has on its line.
+std::string PatternHexCell(std::int64_t offset) {
+  char cell[12];
+  std::snprintf(cell, sizeof cell, "\\cf%d %02X ", offset % 2 == 0 ? 2 : 1,
+                static_cast<unsigned>((offset * 7 + 3) % 256));
+  return cell;
+}
+std::string PatternCharCell(std::int64_t offset) {
+  char cell[8];
+  std::snprintf(cell, sizeof cell, "\\'%02X", static_cast<unsigned>((offset * 7 + 3) % 256));
+  return cell;
+}
+
+// Byte n of these files is (n * 7 + 3) mod 256: byte 15 is 0x6C, byte 16 0x73.
 TEST(RenderPageTest, LabelsAndLineEndsFollowTheBytesOnThePage) {
+  using testpage::LAST_LINE;
+  const std::string lastLineLabel = testpage::OffsetLabel(testpage::ByteOffset(0, LAST_LINE));
   const CountCase cases[] = {
       {1, 0, 1, 0, "00000000", "\\fs20\\cf2 03 }", "\\fs20\\'03}"},
       {16, 0, 1, 0, "00000000", "\\cf1 6C }", "\\'6C}"},
       {17, 0, 2, 1, "00000010", "\\par\r\n\\cf2 73 }", "\\par\r\n\\'73}"},
-      {447, 0, 28, 27, "000001B0", "\\cf2 35 }", "\\'35}"},
-      {448, 0, 28, 27, "000001B0", "\\cf1 3C }", "\\'3C}"},
-      {449, 0, 28, 28, "000001B0", "\\cf1 3C \\par\r\n}", "\\'3C\\par\r\n}"},
-      {449, 1, 1, 0, "000001C0", "\\fs20\\cf2 43 }", "\\fs20\\'43}"},
-      {1000, 1, 28, 28, "00000370", "\\par\r\n}", "\\par\r\n}"},
+      {PAGE_SIZE - 1, 0, LINES_PER_PAGE, LAST_LINE, lastLineLabel,
+       PatternHexCell(PAGE_SIZE - 2) + "}", PatternCharCell(PAGE_SIZE - 2) + "}"},
+      {PAGE_SIZE, 0, LINES_PER_PAGE, LAST_LINE, lastLineLabel, PatternHexCell(PAGE_SIZE - 1) + "}",
+       PatternCharCell(PAGE_SIZE - 1) + "}"},
+      {PAGE_SIZE + 1, 0, LINES_PER_PAGE, LINES_PER_PAGE, lastLineLabel,
+       PatternHexCell(PAGE_SIZE - 1) + LINE_END + "}",
+       PatternCharCell(PAGE_SIZE - 1) + LINE_END + "}"},
+      {PAGE_SIZE + 1, 1, 1, 0, testpage::OffsetLabel(PAGE_SIZE),
+       "\\fs20" + PatternHexCell(PAGE_SIZE) + "}", "\\fs20" + PatternCharCell(PAGE_SIZE) + "}"},
+      {2 * PAGE_SIZE + 104, 1, LINES_PER_PAGE, LINES_PER_PAGE,
+       testpage::OffsetLabel(testpage::ByteOffset(1, LAST_LINE)), "\\par\r\n}", "\\par\r\n}"},
   };
   for (const CountCase& c : cases) {
     SCOPED_TRACE("length " + std::to_string(c.fileLength) + " page " + std::to_string(c.page));
@@ -119,8 +147,13 @@ TEST(RenderPageTest, LabelsAndLineEndsFollowTheBytesOnThePage) {
 
 TEST(RenderPageTest, AFullPageHasTheLargestDocuments) {
   const PageDocument document = RenderPage(PatternPage(0, 5000), 0, 5000, PANE_COLORS);
-  EXPECT_EQ(document.hexRtf.size(), 3960u);
-  EXPECT_EQ(document.charRtf.size(), 2105u);
+  // Every cell of a hex pane is 8 characters ("\\cfN XX "), of a character pane 4 ("\\'XX"); every
+  // line ends with a paragraph end, the last as well, for the file goes on.
+  const std::size_t lineEnds = LINES_PER_PAGE * LINE_END.size();
+  EXPECT_EQ(document.hexRtf.size(),
+            HEADER.size() + COLOUR_TABLE.size() + BODY_START.size() + 8 * PAGE_SIZE + lineEnds + 1);
+  EXPECT_EQ(document.charRtf.size(),
+            HEADER.size() + BODY_START.size() + 4 * PAGE_SIZE + lineEnds + 1);
 }
 
 // The documents of page 0 as the format describes them, built cell by cell with printf.
@@ -180,34 +213,39 @@ TEST(RenderPageTest, EveryLengthOfPageZeroMatchesTheFormat) {
 
 TEST(RenderPageTest, LabelsCountSixteenBytesPerLineFromThePageOffset) {
   const PageDocument page1 = RenderPage(PatternPage(1, 5000), 1, 5000, PANE_COLORS);
-  ASSERT_EQ(page1.offsetLabels.size(), 28u);
-  EXPECT_EQ(page1.offsetLabels.front(), "000001C0");
-  EXPECT_EQ(page1.offsetLabels[1], "000001D0");
-  EXPECT_EQ(page1.offsetLabels.back(), "00000370");
+  ASSERT_EQ(page1.offsetLabels.size(), std::size_t{LINES_PER_PAGE});
+  EXPECT_EQ(page1.offsetLabels.front(), testpage::OffsetLabel(testpage::ByteOffset(1)));
+  EXPECT_EQ(page1.offsetLabels[1], testpage::OffsetLabel(testpage::ByteOffset(1) + 16));
+  EXPECT_EQ(page1.offsetLabels.back(),
+            testpage::OffsetLabel(testpage::ByteOffset(1, testpage::LAST_LINE)));
   const PageDocument page2 = RenderPage(PatternPage(2, 5000), 2, 5000, PANE_COLORS);
-  EXPECT_EQ(page2.offsetLabels.front(), "00000380");
+  EXPECT_EQ(page2.offsetLabels.front(), testpage::OffsetLabel(testpage::ByteOffset(2)));
 }
 
 TEST(RenderPageTest, LabelsGrowOnlyWhereTheOffsetNeedsMoreThanEightDigits) {
   const struct {
     std::int64_t page;
     std::int64_t fileLength;
-    std::size_t labels;
-    const char* first;
     const char* last;
   } cases[] = {
       // The last page of a file of 2^32 + 5 bytes: its line at 2^32 is the first of 9 digits.
-      {9586980, (std::int64_t{1} << 32) + 5, 17, "FFFFFF00", "100000000"},
+      {testpage::LastPageOf((std::int64_t{1} << 32) + 5), (std::int64_t{1} << 32) + 5, "100000000"},
       // The last page of a file of 2^40 bytes.
-      {2454267026, std::int64_t{1} << 40, 8, "FFFFFFFF80", "FFFFFFFFF0"},
-      {2792410483, std::int64_t{1} << 41, 28, "12345678940", "12345678AF0"},
+      {testpage::LastPageOf(std::int64_t{1} << 40), std::int64_t{1} << 40, "FFFFFFFFF0"},
+      // A full page whose first line starts at 0x12345678940, or the page before that holds it.
+      {std::int64_t{0x12345678940} / PAGE_SIZE, std::int64_t{1} << 41, nullptr},
   };
   for (const auto& c : cases) {
-    SCOPED_TRACE(c.first);
+    const std::int64_t begin = testpage::ByteOffset(c.page);
+    const std::int64_t lines =
+        (std::min(c.fileLength, begin + PAGE_SIZE) - begin + BYTES_PER_LINE - 1) / BYTES_PER_LINE;
+    const std::string last =
+        c.last != nullptr ? c.last : testpage::OffsetLabel(begin + (lines - 1) * BYTES_PER_LINE);
+    SCOPED_TRACE(last);
     const PageDocument document = RenderPage(PageBuffer{}, c.page, c.fileLength, PANE_COLORS);
-    ASSERT_EQ(document.offsetLabels.size(), c.labels);
-    EXPECT_EQ(document.offsetLabels.front(), c.first);
-    EXPECT_EQ(document.offsetLabels.back(), c.last);
+    ASSERT_EQ(document.offsetLabels.size(), static_cast<std::size_t>(lines));
+    EXPECT_EQ(document.offsetLabels.front(), testpage::OffsetLabel(begin));
+    EXPECT_EQ(document.offsetLabels.back(), last);
   }
 }
 
@@ -219,7 +257,7 @@ TEST(RenderPageTest, LabelsMatchPrintfAcrossCarries) {
     SCOPED_TRACE("page " + std::to_string(page));
     const PageDocument document =
         RenderPage(PageBuffer{}, page, (page + 1) * PAGE_SIZE + 1, PANE_COLORS);
-    ASSERT_EQ(document.offsetLabels.size(), 28u);
+    ASSERT_EQ(document.offsetLabels.size(), std::size_t{LINES_PER_PAGE});
     for (int line = 0; line < LINES_PER_PAGE; ++line) {
       char expected[20];
       std::snprintf(expected, sizeof expected, "%08llX",
@@ -272,13 +310,13 @@ TEST(RenderPageTest, APageEndsWhereTheReadOrTheOpenedLengthEnds) {
     std::string charBody;
   } cases[] = {
       {"cut inside its last line", 0, 4, 2, 1, "\\cf2 41 \\cf1 42 }", "\\'41\\'42}"},
-      {"cut to nothing on this page", 2, 2000, 0, 0, "}", "}"},
-      {"cut on a line boundary of a page it went on past", 0, 2000, 16, 1,
+      {"cut to nothing on this page", 2, testpage::FIVE_PAGES.length, 0, 0, "}", "}"},
+      {"cut on a line boundary of a page it went on past", 0, testpage::FIVE_PAGES.length, 16, 1,
        "\\cf2 41 \\cf1 42 \\cf2 43 \\cf1 44 \\cf2 45 \\cf1 46 \\cf2 47 \\cf1 48 "
        "\\cf2 49 \\cf1 4A \\cf2 4B \\cf1 4C \\cf2 4D \\cf1 4E \\cf2 4F \\cf1 50 }",
        "\\'41\\'42\\'43\\'44\\'45\\'46\\'47\\'48\\'49\\'4A\\'4B\\'4C\\'4D"
        "\\'4E\\'4F\\'50}"},
-      {"cut one byte into its second line", 1, 2000, 17, 2, "", ""},
+      {"cut one byte into its second line", 1, testpage::FIVE_PAGES.length, 17, 2, "", ""},
       {"grown: the opened length still ends the page", 0, 3, PAGE_SIZE, 1,
        "\\cf2 41 \\cf1 42 \\cf2 43 }", "\\'41\\'42\\'43}"},
   };
@@ -290,10 +328,10 @@ TEST(RenderPageTest, APageEndsWhereTheReadOrTheOpenedLengthEnds) {
     buffer.delivered = c.delivered;
     const PageDocument document = RenderPage(buffer, c.page, c.fileLength, PANE_COLORS);
     EXPECT_EQ(document.offsetLabels.size(), c.labels);
-    const std::size_t delivered = static_cast<std::size_t>(std::min(c.delivered, 448));
-    const std::size_t shown = std::min<std::size_t>(
-        delivered,
-        static_cast<std::size_t>(std::max<std::int64_t>(0, c.fileLength - c.page * 448)));
+    const std::size_t delivered = static_cast<std::size_t>(std::min(c.delivered, PAGE_SIZE));
+    const std::size_t shown =
+        std::min<std::size_t>(delivered, static_cast<std::size_t>(std::max<std::int64_t>(
+                                             0, c.fileLength - testpage::ByteOffset(c.page))));
     // One line end fewer than lines: the last shown line is the end of what the file has.
     EXPECT_EQ(Occurrences(document.hexRtf, LINE_END), std::max(0, static_cast<int>(c.labels) - 1));
     EXPECT_EQ(Occurrences(document.charRtf, "\\'"), static_cast<int>(shown));
@@ -311,11 +349,11 @@ TEST(RenderPageTest, APageWithoutAByteOfTheFileRendersNoLine) {
     std::int64_t fileLength;
   } cases[] = {
       {0, 0},                                        // the empty file
-      {1, 448},                                      // the last page of a whole multiple of 448
-      {65537, 29360575},                             // the extra page of the single-precision rule
+      {1, PAGE_SIZE},                                // the last page of a whole multiple of a page
+      {65537, 65537 * PAGE_SIZE - 1},                // the extra page of the single-precision rule
       {-1, 1000},                                    // no page of any file
       {std::int64_t{1} << 60, 1000},                 // far past the end, its offset beyond 64 bits
-      {4793490, 4793490 * std::int64_t{PAGE_SIZE}},  // a large file, a whole multiple of 448
+      {4793490, 4793490 * std::int64_t{PAGE_SIZE}},  // a large file, a whole multiple of a page
   };
   for (const auto& c : cases) {
     SCOPED_TRACE("page " + std::to_string(c.page) + " of " + std::to_string(c.fileLength));

@@ -12,6 +12,7 @@
 #include "core/page_renderer.h"
 #include "core/selection_mapping.h"
 #include "tests/support/expected_readout.h"
+#include "tests/support/page_geometry.h"
 #include "tests/support/temp_dir.h"
 #include "tests/support/test_files.h"
 
@@ -22,14 +23,13 @@
 namespace {
 
 using testfiles::Pattern;
+// The tests' own page, not the product's constants.
+using testpage::BYTES_PER_LINE;
+using testpage::LINES_PER_PAGE;
+using testpage::PAGE_SIZE;
 
-// length / 448 as the hardware rounds it to a float: the double quotient is within far less than
-// half a float step of the exact one, so converting it rounds once, as the exact quotient would.
-// The volatile store makes the x87 of the i686 build give up its excess precision.
-std::int64_t FloatLastPage(std::int64_t length) {
-  volatile float quotient = static_cast<float>(static_cast<double>(length) / 448.0);
-  return static_cast<std::int64_t>(quotient);
-}
+// Pages 0 to 2, the last of 104 bytes, the standard three-page file.
+constexpr std::int64_t THREE_PAGES_LENGTH = testpage::THREE_PAGES.length;
 
 TEST(LastPageTest, FollowsTheSinglePrecisionRuleBelowTwoGigabytes) {
   const struct {
@@ -38,10 +38,11 @@ TEST(LastPageTest, FollowsTheSinglePrecisionRuleBelowTwoGigabytes) {
   } cases[] = {
       {0, 0},
       {1, 0},
-      {447, 0},
-      {448, 1},
-      {449, 1},
-      {1000, 2},
+      {PAGE_SIZE - 1, 0},
+      {PAGE_SIZE, 1},
+      {PAGE_SIZE + 1, 1},
+      {THREE_PAGES_LENGTH, 2},
+      // Worked out for a page of 16 x 28 bytes: where the single-precision rule gives a page more.
       {29360574, 65536},
       {29360575, 65537},            // 65536.9978 lies nearer 65537 than 65536.9922
       {2147483072 - 112, 4793489},  // 0.75 of a page short of 4793489 * 448: a tie, to even
@@ -57,7 +58,7 @@ TEST(LastPageTest, MatchesARealFloatOverASweepOfLengths) {
   std::int64_t compared = 0;
   auto expectSame = [&compared](std::int64_t length) {
     ++compared;
-    const std::int64_t expected = FloatLastPage(length);
+    const std::int64_t expected = testpage::LastPageOf(length);
     if (LastPageForLength(length) != expected) {
       ADD_FAILURE() << "length " << length << ": " << LastPageForLength(length) << " instead of "
                     << expected;
@@ -65,12 +66,12 @@ TEST(LastPageTest, MatchesARealFloatOverASweepOfLengths) {
     }
     return true;
   };
-  // Every length up to 3 MB, then around every multiple of 448 along a geometric ladder up to 2^31,
-  // and every length of the last megabyte below 2^31.
+  // Every length up to 3 MB, then around every multiple of a page along a geometric ladder up to
+  // 2^31, and every length of the last megabyte below 2^31.
   for (std::int64_t length = 0; length < 3000000; ++length) {
     if (!expectSame(length)) return;
   }
-  for (double page = 6000; page < 4793490; page *= 1.0007) {
+  for (double page = 6000; page < (std::int64_t{1} << 31) / PAGE_SIZE; page *= 1.0007) {
     const std::int64_t multiple = static_cast<std::int64_t>(page) * PAGE_SIZE;
     for (std::int64_t length = multiple - 120; length <= multiple + 2; ++length) {
       if (!expectSame(length)) return;
@@ -88,16 +89,17 @@ TEST(LastPageTest, IsTheExactQuotientFromTwoGigabytesOn) {
     std::int64_t length;
     std::int64_t lastPage;
   } cases[] = {
+      // Worked out for a page of 16 x 28 bytes.
       {std::int64_t{1} << 31, 4793490},
       {(std::int64_t{1} << 31) + 447, 4793491},  // a float would give the next page, 4793491.5
-      // Whole multiples of a page: the last page starts at the end of the file.
-      {std::int64_t{448} * 4793491, 4793491},
-      {std::int64_t{448} * 4793491 - 1, 4793490},
-      {std::int64_t{448} * 9586981, 9586981},
-      {std::int64_t{448} * 2454267027, 2454267027},
       {(std::int64_t{1} << 32) + 5, 9586980},
       {std::int64_t{1} << 40, 2454267026},
-      {INT64_MAX, INT64_MAX / 448},
+      // Whole multiples of a page: the last page starts at the end of the file.
+      {std::int64_t{PAGE_SIZE} * 4793491, 4793491},
+      {std::int64_t{PAGE_SIZE} * 4793491 - 1, 4793490},
+      {std::int64_t{PAGE_SIZE} * 9586981, 9586981},
+      {std::int64_t{PAGE_SIZE} * 2454267027, 2454267027},
+      {INT64_MAX, INT64_MAX / PAGE_SIZE},
   };
   for (const auto& c : cases) {
     EXPECT_EQ(LastPageForLength(c.length), c.lastPage) << c.length;
@@ -124,7 +126,7 @@ TEST(StepPageTest, WrapsAroundAtEitherEnd) {
       {5, 5, INT64_MAX, 5},
       {5, 0, INT64_MAX, 0},
       {5, 0, INT64_MIN, 5},
-      {INT64_MAX / 448, INT64_MAX / 448, +1, 0},
+      {INT64_MAX / PAGE_SIZE, INT64_MAX / PAGE_SIZE, +1, 0},
   };
   for (const auto& c : cases) {
     ViewerState state;
@@ -163,7 +165,7 @@ std::vector<std::uint8_t> ExpectedPage(std::int64_t page, std::int64_t length) {
 
 TEST(DocumentLifecycleTest, NothingLoadedLoadedAndReset) {
   TempDir dir;
-  const std::string path = dir.Write("thousand.bin", Pattern(1000));
+  const std::string path = dir.Write("three.bin", Pattern(THREE_PAGES_LENGTH));
   ViewerState state;
   state.currentPath = "start";
   int pane = 0;
@@ -178,7 +180,7 @@ TEST(DocumentLifecycleTest, NothingLoadedLoadedAndReset) {
 
   // Loaded: the numbers of the file, page 0, the path; currentPath is not OpenDocument's.
   ASSERT_TRUE(OpenDocument(state, path));
-  EXPECT_EQ(state.fileLength, 1000);
+  EXPECT_EQ(state.fileLength, THREE_PAGES_LENGTH);
   EXPECT_EQ(state.lastPage, 2);
   EXPECT_EQ(state.currentPage, 0);
   EXPECT_EQ(state.loadedPath, path);
@@ -187,8 +189,9 @@ TEST(DocumentLifecycleTest, NothingLoadedLoadedAndReset) {
     state.currentPage = page;
     const std::optional<PageBuffer> buffer = ReadPage(state);
     ASSERT_TRUE(buffer.has_value());
-    EXPECT_EQ(BytesOf(*buffer), ExpectedPage(page, 1000)) << "page " << page;
-    EXPECT_EQ(buffer->delivered, page < 2 ? PAGE_SIZE : 1000 - 2 * PAGE_SIZE) << "page " << page;
+    EXPECT_EQ(BytesOf(*buffer), ExpectedPage(page, THREE_PAGES_LENGTH)) << "page " << page;
+    EXPECT_EQ(buffer->delivered, page < 2 ? PAGE_SIZE : THREE_PAGES_LENGTH - 2 * PAGE_SIZE)
+        << "page " << page;
   }
   // A page past the end reads nothing and stays zero.
   state.currentPage = 3;
@@ -199,11 +202,11 @@ TEST(DocumentLifecycleTest, NothingLoadedLoadedAndReset) {
 
   // Opening another document starts it at page 0.
   state.currentPage = 2;
-  const std::string other = dir.Write("other.bin", Pattern(448));
+  const std::string other = dir.Write("other.bin", Pattern(PAGE_SIZE));
   ASSERT_TRUE(OpenDocument(state, other));
   EXPECT_EQ(state.currentPage, 0);
   EXPECT_EQ(state.lastPage, 1);
-  EXPECT_EQ(state.fileLength, 448);
+  EXPECT_EQ(state.fileLength, PAGE_SIZE);
 
   // Reset: the program's directory in both paths, the numbers 0, the pane and colours kept.
   state.currentPage = 1;
@@ -379,12 +382,12 @@ TEST(DocumentOnDiskTest, AReadErrorFailsThePageAndTheStepKeepsThePageShown) {
 
 TEST(DocumentOnDiskTest, CutShortAfterOpeningAPageShowsOnlyTheBytesLeft) {
   TempDir dir;
-  const std::string path = dir.Write("shrinking.bin", Pattern(1000));
+  const std::string path = dir.Write("shrinking.bin", Pattern(THREE_PAGES_LENGTH));
   ViewerState state;
   ASSERT_TRUE(OpenDocument(state, path));
   testfiles::WriteBytes(path, Pattern(100));
   EXPECT_EQ(state.lastPage, 2);
-  EXPECT_EQ(state.fileLength, 1000);
+  EXPECT_EQ(state.fileLength, THREE_PAGES_LENGTH);
   const std::optional<PageBuffer> first = ReadPage(state);
   ASSERT_TRUE(first.has_value());
   EXPECT_EQ(BytesOf(*first), ExpectedPage(0, 100));
@@ -409,12 +412,12 @@ TEST(DocumentOnDiskTest, GrownAfterOpeningThePagesStayThoseOfTheOldLength) {
   const std::string path = dir.Write("growing.bin", Pattern(100));
   ViewerState state;
   ASSERT_TRUE(OpenDocument(state, path));
-  testfiles::WriteBytes(path, Pattern(1000));
+  testfiles::WriteBytes(path, Pattern(THREE_PAGES_LENGTH));
   StepPage(state, +1);
   EXPECT_EQ(state.currentPage, 0);
   const std::optional<PageBuffer> buffer = ReadPage(state);
   ASSERT_TRUE(buffer.has_value());
-  EXPECT_EQ(BytesOf(*buffer), ExpectedPage(0, 1000));
+  EXPECT_EQ(BytesOf(*buffer), ExpectedPage(0, THREE_PAGES_LENGTH));
   // The renderer stops at the old end: 100 bytes, 7 lines, the last of 4 bytes.
   const PageDocument document =
       RenderPage(*buffer, state.currentPage, state.fileLength, PANE_COLORS);
@@ -465,8 +468,10 @@ TEST(LargeFileTest, TheLastPageShowsTheLastByteAtItsPosition) {
     EXPECT_TRUE(document.charRtf.ends_with("\\'01\\'AB}"));
 
     // The caret on the last byte in either pane names the file's last position.
-    const std::int32_t hexCaret = 49 * c.lastByteLine + 3 * c.lastByteColumn + 1;
-    const std::int32_t charCaret = 17 * c.lastByteLine + c.lastByteColumn;
+    const std::int32_t hexCaret =
+        testpage::HEX_LINE_POSITIONS * c.lastByteLine + 3 * c.lastByteColumn + 1;
+    const std::int32_t charCaret =
+        testpage::CHAR_LINE_POSITIONS * c.lastByteLine + c.lastByteColumn;
     EXPECT_EQ(BytePosition(true, hexCaret, c.lastByteLine, state.currentPage), c.length - 1);
     EXPECT_EQ(BytePosition(false, charCaret, c.lastByteLine, state.currentPage), c.length - 1);
     EXPECT_EQ(PositionText(state.currentPage, state.lastPage, c.length - 1),
@@ -485,11 +490,10 @@ TEST(LargeFileTest, TheLastPageShowsTheLastByteAtItsPosition) {
 TEST(LargeFileTest, AWholeNumberOfPagesEndsWithAnEmptyLastPage) {
   const struct {
     std::int64_t pages;
-    const char* lastLabel;
   } cases[] = {
-      {4793491, "80000130"},       // 2 GiB + 320 bytes
-      {9586981, "1000000B0"},      // 4 GiB + 192 bytes
-      {2454267026, "FFFFFFFF70"},  // 1 TiB - 128 bytes
+      {4793491},     // just past 2 GiB
+      {9586981},     // just past 4 GiB
+      {2454267026},  // near 1 TiB
   };
   TempDir dir;
   for (const auto& c : cases) {
@@ -520,7 +524,7 @@ TEST(LargeFileTest, AWholeNumberOfPagesEndsWithAnEmptyLastPage) {
     const PageDocument document =
         RenderPage(*full, state.currentPage, state.fileLength, PANE_COLORS);
     ASSERT_EQ(document.offsetLabels.size(), std::size_t{LINES_PER_PAGE});
-    EXPECT_EQ(document.offsetLabels.back(), c.lastLabel);
+    EXPECT_EQ(document.offsetLabels.back(), testpage::OffsetLabel(length - BYTES_PER_LINE));
 
     // Forward from the empty last page wraps to the first.
     ASSERT_TRUE(StepAndReadPage(state, +1).has_value());

@@ -7,8 +7,17 @@
 #include <string>
 
 #include "core/viewer_state.h"
+#include "tests/support/page_geometry.h"
 
 namespace {
+
+// The tests' own page, not the product's constants.
+using testpage::BYTES_PER_LINE;
+using testpage::CHAR_LINE_POSITIONS;
+using testpage::HEX_LINE_POSITIONS;
+using testpage::LAST_LINE;
+using testpage::LINES_PER_PAGE;
+using testpage::PAGE_SIZE;
 
 // The same bytes selected in both panes: a HexPane selection, the CharPane selection of the same
 // bytes, and the position of the byte at the end within the page.
@@ -19,16 +28,27 @@ struct PairedSelection {
   std::int64_t positionInPage;
 };
 
+// Positions in the panes in front of the byte in `column` of `line`, as the panes report them.
+constexpr std::int32_t HexAt(int line, int column) {
+  return static_cast<std::int32_t>(testpage::HexPanePosition(line, column));
+}
+constexpr std::int32_t CharAt(int line, int column) {
+  return static_cast<std::int32_t>(testpage::CharPanePosition(line, column));
+}
+
 const PairedSelection PAIRS[] = {
     {"all zero", 0, 0, 0, 0, 0, 0, 0},
     {"caret on byte 2 of line 2", 104, 104, 2, 2, 36, 36, 34},
     {"from byte 0 to byte 1", 0, 3, 0, 0, 0, 1, 1},
     {"line 1 column 3 to line 3 column 9", 52, 156, 1, 3, 18, 54, 51},
     {"caret at the end of line 0", 48, 48, 0, 0, 16, 16, 16},
-    {"caret at the end of line 27", 49 * 27 + 48, 49 * 27 + 48, 27, 27, 17 * 27 + 16, 17 * 27 + 16,
-     448},
-    {"after the 28th paragraph end", 1372, 1372, 28, 28, 476, 476, 448},
-    {"last byte of the page", 49 * 27 + 45, 49 * 27 + 45, 27, 27, 17 * 27 + 15, 17 * 27 + 15, 447},
+    {"caret at the end of the last line", HexAt(LAST_LINE, 16), HexAt(LAST_LINE, 16), LAST_LINE,
+     LAST_LINE, CharAt(LAST_LINE, 16), CharAt(LAST_LINE, 16), PAGE_SIZE},
+    {"after the last paragraph end", HexAt(LINES_PER_PAGE, 0), HexAt(LINES_PER_PAGE, 0),
+     LINES_PER_PAGE, LINES_PER_PAGE, CharAt(LINES_PER_PAGE, 0), CharAt(LINES_PER_PAGE, 0),
+     PAGE_SIZE},
+    {"last byte of the page", HexAt(LAST_LINE, 15), HexAt(LAST_LINE, 15), LAST_LINE, LAST_LINE,
+     CharAt(LAST_LINE, 15), CharAt(LAST_LINE, 15), PAGE_SIZE - 1},
 };
 
 TEST(SelectionMappingTest, BothPanesSelectTheSameBytes) {
@@ -45,7 +65,8 @@ TEST(SelectionMappingTest, BothPanesSelectTheSameBytes) {
     EXPECT_EQ(inHex.end, pair.hexEnd);
     EXPECT_EQ(BytePosition(true, pair.hexEnd, pair.hexLineOfEnd, 0), pair.positionInPage);
     EXPECT_EQ(BytePosition(false, pair.charEnd, pair.hexLineOfEnd, 0), pair.positionInPage);
-    EXPECT_EQ(BytePosition(true, pair.hexEnd, pair.hexLineOfEnd, 3), 3 * 448 + pair.positionInPage);
+    EXPECT_EQ(BytePosition(true, pair.hexEnd, pair.hexLineOfEnd, 3),
+              testpage::ByteOffset(3) + pair.positionInPage);
   }
 }
 
@@ -59,8 +80,9 @@ TEST(SelectionMappingTest, AnyPlaceInACellMapsToItsByte) {
       {"caret between the digits of byte 2, line 2", 105, 105, 2, 2, 36, 36},
       {"caret before the space of byte 2, line 2", 106, 106, 2, 2, 36, 36},
       {"selection from inside byte 0 to inside byte 1", 1, 5, 0, 0, 0, 1},
-      {"last space of line 5 and its paragraph end", 49 * 5 + 47, 49 * 5 + 48, 5, 5, 17 * 5 + 15,
-       17 * 5 + 16},
+      {"last space of line 5 and its paragraph end", HEX_LINE_POSITIONS * 5 + 47,
+       HEX_LINE_POSITIONS * 5 + 48, 5, 5, CHAR_LINE_POSITIONS * 5 + 15,
+       CHAR_LINE_POSITIONS * 5 + 16},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
@@ -69,23 +91,23 @@ TEST(SelectionMappingTest, AnyPlaceInACellMapsToItsByte) {
     EXPECT_EQ(inChar.start, c.charStart);
     EXPECT_EQ(inChar.end, c.charEnd);
   }
-  EXPECT_EQ(BytePosition(true, 105, 2, 3), 1378);
-  EXPECT_EQ(BytePosition(false, 36, 2, 3), 1378);
+  EXPECT_EQ(BytePosition(true, 105, 2, 3), testpage::ByteOffset(3, 2, 2));
+  EXPECT_EQ(BytePosition(false, 36, 2, 3), testpage::ByteOffset(3, 2, 2));
 }
 
 // Every byte of a full page: its three HexPane positions and its CharPane position agree.
 TEST(SelectionMappingTest, EveryCellOfAFullPageMapsToItsCharacter) {
   for (int line = 0; line < LINES_PER_PAGE; ++line) {
     for (int byte = 0; byte < BYTES_PER_LINE; ++byte) {
-      const std::int32_t charPosition = 17 * line + byte;
+      const std::int32_t charPosition = CHAR_LINE_POSITIONS * line + byte;
       for (int column = 3 * byte; column < 3 * byte + 3; ++column) {
-        const std::int32_t hexPosition = 49 * line + column;
+        const std::int32_t hexPosition = HEX_LINE_POSITIONS * line + column;
         ASSERT_EQ(HexToCharSelection(hexPosition, hexPosition, line, line).end, charPosition)
             << "line " << line << " column " << column;
-        ASSERT_EQ(BytePosition(true, hexPosition, line, 7), 7 * 448 + 16 * line + byte);
+        ASSERT_EQ(BytePosition(true, hexPosition, line, 7), testpage::ByteOffset(7, line, byte));
       }
       ASSERT_EQ(CharToHexSelection(charPosition, charPosition, line, line).start,
-                49 * line + 3 * byte);
+                HEX_LINE_POSITIONS * line + 3 * byte);
     }
   }
 }
@@ -128,14 +150,15 @@ TEST(SelectionMappingTest, BytePositionOfExtremeInputsWraps) {
       {true, INT32_MAX, INT32_MIN, 0, std::int64_t{0xFFFFFFFF} / 3},
       {false, INT32_MIN, INT32_MAX, 0, -std::int64_t{0xFFFFFFFF}},
       {true, INT32_MIN, INT32_MAX, 0, -std::int64_t{0xFFFFFFFF} / 3},
-      {false, 0, 0, INT64_MAX / PAGE_SIZE, 9223372036854775744},
-      // 448 * 2^60 wraps to 0 modulo 2^64.
+      {false, 0, 0, INT64_MAX / PAGE_SIZE, INT64_MAX / PAGE_SIZE * PAGE_SIZE},
+      // A page's size (a multiple of 16) times 2^60 wraps to 0 modulo 2^64.
       {false, 5, 0, std::int64_t{1} << 60, 5},
-      // (2^63 - 1) * 448 is -448 modulo 2^64, and 2^63 * 448 is 0.
-      {false, 0, 0, INT64_MAX, -448},
+      // (2^63 - 1) times an even page size is minus the page size modulo 2^64, and 2^63 times it
+      // is 0.
+      {false, 0, 0, INT64_MAX, -PAGE_SIZE},
       {false, INT32_MAX, INT32_MIN, INT64_MIN, std::int64_t{0xFFFFFFFF}},
       {false, -1, 0, 0, -1},
-      {true, -4, 0, 1, 447},
+      {true, -4, 0, 1, PAGE_SIZE - 1},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(std::to_string(c.selEnd) + " " + std::to_string(c.lineOfEnd) + " " +

@@ -4,7 +4,7 @@
 . "$(dirname "$0")/e2e_lib.sh"
 
 mkdir -p "$E2E_WORK/with spaces"
-spaced=$(make_file "$E2E_WORK/with spaces/a file.bin" 600)
+spaced=$(make_file "$E2E_WORK/with spaces/a file.bin" $((PAGE_SIZE + 152)))
 directory=$(winepath -w "$E2E_WORK" 2>/dev/null)
 : >"$E2E_WORK/empty.bin"
 empty=$(winepath -w "$E2E_WORK/empty.bin" 2>/dev/null)
@@ -13,7 +13,7 @@ exe=$(winepath -w "$E2E_EXE" 2>/dev/null)
 # Wine quotes an argument with spaces when it builds the command line.
 start_viewer "$spaced" || e2e_finish
 check status "$(esc "$spaced")" "a quoted path with spaces"
-check rows 28 "a quoted path with spaces shows page 0"
+check rows "$LINES_PER_PAGE" "a quoted path with spaces shows page 0"
 click_button 6
 check_exit "Close with a quoted path"
 

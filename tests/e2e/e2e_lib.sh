@@ -9,6 +9,8 @@ set -uo pipefail
 
 # shellcheck source=tests/support/readout.sh
 . "$(dirname "${BASH_SOURCE[0]}")/../support/readout.sh"
+# shellcheck source=tests/support/page_geometry.sh
+. "$(dirname "${BASH_SOURCE[0]}")/../support/page_geometry.sh"
 
 E2E_EXE=$1
 E2E_PROBE=$2

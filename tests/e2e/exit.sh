@@ -3,7 +3,7 @@
 # the error box when RICHED20.DLL is missing.
 . "$(dirname "$0")/e2e_lib.sh"
 
-file=$(make_file "$E2E_WORK/page.bin" 448)
+file=$(make_file "$E2E_WORK/page.bin" "$PAGE_SIZE")
 
 start_viewer "$file" || e2e_finish
 click_button 6

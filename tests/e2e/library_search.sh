@@ -12,7 +12,7 @@ mkdir -p "$app" "$current"
 cp "$E2E_EXE" "$app/orvane.exe"
 cp "$plant" "$app/riched20.dll"
 cp "$plant" "$current/riched20.dll"
-file=$(make_file "$E2E_WORK/page.bin" 448)
+file=$(make_file "$E2E_WORK/page.bin" "$PAGE_SIZE")
 search_order="${WINEDLLOVERRIDES:+$WINEDLLOVERRIDES;}riched20=n,b"
 
 # The plant is sound: a program that loads it by its path gets the mark.
@@ -28,7 +28,7 @@ E2E_EXE="$app/orvane.exe"
 cd "$current" || exit 1
 WINEDLLOVERRIDES=$search_order start_viewer "$file"
 check status "$(esc "$file")" "the file is shown"
-check rows 28 "the file's first page"
+check rows "$LINES_PER_PAGE" "the file's first page"
 if wait_box Error 1; then
   e2e_fail "an error box: $(box_value text)"
   probe answer Error

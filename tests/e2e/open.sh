@@ -3,7 +3,7 @@
 # Open proposes its name; Escape cancels and leaves the display.
 . "$(dirname "$0")/e2e_lib.sh"
 
-file=$(make_text_file "$E2E_WORK/opened.txt" 60)
+file=$(make_text_file "$E2E_WORK/opened.txt" $((2 * LINES_PER_PAGE + 4)))  # last page 2
 
 # Waits for the open dialog to settle and moves the pointer into it (the keys go where it is),
 # noting the proposed name in PROPOSED; then types TEXT over that name and, once the file name box
@@ -48,7 +48,7 @@ click_button 4
 if answer_open "$file"; then
   [ "$PROPOSED" = "" ] || e2e_fail "the first Open proposed '$PROPOSED'"
   check status "$(esc "$file")" "the opened file's path"
-  check rows 28 "the opened file's first page"
+  check rows "$LINES_PER_PAGE" "the opened file's first page"
   check label "$(readout 0 2 0)" "the opened file's first byte"
 else
   e2e_fail "no settled Open dialog"
@@ -60,7 +60,7 @@ if answer_open ""; then
   [ "$PROPOSED" = "opened.txt" ] || e2e_fail "the second Open proposed '$PROPOSED'"
   for _ in $(seq 1 50); do probe box Open >/dev/null || break; sleep 0.2; done
   check status "$(esc "$file")" "a cancelled Open"
-  check rows 28 "a cancelled Open"
+  check rows "$LINES_PER_PAGE" "a cancelled Open"
 else
   e2e_fail "no settled second Open dialog"
 fi

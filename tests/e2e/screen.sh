@@ -4,7 +4,7 @@
 # Read from the screen, as the user sees it, in the real start-up's order of events.
 . "$(dirname "$0")/e2e_lib.sh"
 
-page_lines=28
+page_lines=$LINES_PER_PAGE
 short_lines=10
 file=$(make_text_file "$E2E_WORK/lines.txt" $((page_lines + short_lines)))  # pages 0 and 1
 

@@ -16,8 +16,13 @@
 #include "core/paging.h"
 #include "tests/fuzz/fuzz_check.h"
 #include "tests/fuzz/fuzz_input.h"
+#include "tests/support/page_geometry.h"
 
 namespace {
+
+// The tests' own page, not the product's constants.
+using testpage::LINES_PER_PAGE;
+using testpage::PAGE_SIZE;
 
 constexpr std::string_view RTF_HEADER =
     "{\\rtf1\\ansi\\ansicpg1252\\deff0\\deflang1031{\\fonttbl{\\f0\\fnil\\fcharset0 Fixedsys;}"
@@ -124,7 +129,7 @@ void CheckSevenBitText(const std::string& document) {
 }
 
 void CheckLabels(const std::vector<std::string>& labels, std::int64_t base) {
-  FuzzCheck(labels.size() <= LINES_PER_PAGE, "more than 28 offset labels");
+  FuzzCheck(labels.size() <= LINES_PER_PAGE, "more offset labels than a page has lines");
   for (std::size_t j = 0; j < labels.size(); ++j) {
     const std::string& label = labels[j];
     FuzzCheck(label.size() >= 8, "offset label shorter than 8 characters");
@@ -187,10 +192,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   // out-of-range counts included, which the renderer must take as "nothing" or "a whole page".
   if (mode & 8) buffer.delivered = TakeInt32(input);
   const std::string bytes = TakeRest(input);
-  std::copy_n(bytes.begin(), std::min<std::size_t>(bytes.size(), PAGE_SIZE), buffer.bytes.begin());
+  std::copy_n(bytes.begin(), std::min(bytes.size(), buffer.bytes.size()), buffer.bytes.begin());
 
   const PageDocument document = RenderPage(buffer, page, fileLength, colours);
-  const std::int64_t base = page * PAGE_SIZE;
+  const std::int64_t base = page * testpage::PAGE_SIZE;
 
   CheckSevenBitText(document.hexRtf);
   CheckSevenBitText(document.charRtf);

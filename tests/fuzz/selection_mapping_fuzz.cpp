@@ -15,6 +15,7 @@
 #include "core/selection_mapping.h"
 #include "tests/fuzz/fuzz_check.h"
 #include "tests/fuzz/fuzz_input.h"
+#include "tests/support/page_geometry.h"
 
 namespace {
 
@@ -83,12 +84,12 @@ void CheckMappings(std::int32_t selStart, std::int32_t selEnd, std::int32_t line
               "HexPane and CharPane give different byte positions");
   }
 
-  // The next page holds the same place 448 bytes further on, from either pane.
+  // The next page holds the same place a page's bytes further on, from either pane.
   for (bool fromHexPane : {true, false}) {
     FuzzCheck(BytePosition(fromHexPane, selEnd, lineOfEnd, page + 1) -
                       BytePosition(fromHexPane, selEnd, lineOfEnd, page) ==
-                  448,
-              "one page does not move the position by 448 bytes");
+                  testpage::PAGE_SIZE,
+              "one page does not move the position by a page's bytes");
   }
 }
 
@@ -112,7 +113,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const std::int32_t selEnd = TakeInt32(input);
   const std::int32_t lineOfStart = TakeInt32(input);
   const std::int32_t lineOfEnd = TakeInt32(input);
-  // Page numbers the 64-bit state can hold while page × 448 stays a 64-bit number.
+  // Page numbers the 64-bit state can hold while page × the page size stays a 64-bit number.
   const std::int64_t page = TakeInRange(input, std::int64_t{1} << 53);
   CheckMappings(selStart, selEnd, lineOfStart, lineOfEnd, page);
 

@@ -11,8 +11,8 @@ fingerprint() { stat -c '%s %y %z' "$1" && sha256sum <"$1"; }
 cat >"$E2E_WORK/control.rtf" <<'END'
 {\rtf1 \object \bin \field {\*\x} }\\par {\pict 0100} \'41 }}}
 END
-make_file "$E2E_WORK/seven-pages.bin" 3000 >/dev/null
-make_file "$E2E_WORK/read-only.bin" 700 >/dev/null
+make_file "$E2E_WORK/seven-pages.bin" $((6 * PAGE_SIZE + 312)) >/dev/null
+make_file "$E2E_WORK/read-only.bin" $((PAGE_SIZE + 252)) >/dev/null
 chmod 444 "$E2E_WORK/read-only.bin"
 
 # name, last page
@@ -33,10 +33,10 @@ for entry in "${cases[@]}"; do
   check status "$(esc "$file")" "$name: the status bar after the load"
   click_button 8
   if [ "$last" -gt 0 ]; then page=1; else page=0; fi
-  check label "$(readout "$page" "$last" $((page * 448)))" "$name: Forward"
+  check label "$(readout "$page" "$last" "$(byte_offset "$page")")" "$name: Forward"
   click_button 7
   click_button 7
-  check label "$(readout "$last" "$last" $((last * 448)))" "$name: Back twice, round to the last page"
+  check label "$(readout "$last" "$last" "$(byte_offset "$last")")" "$name: Back twice, round to the last page"
   click_pane hex 4
   press shift+Right shift+Right
   click_button 10

@@ -16,6 +16,7 @@
 #include "tests/reliability/viewer_driver.h"
 #include "tests/shell/shell_environment.h"
 #include "tests/support/gui_support.h"
+#include "tests/support/page_geometry.h"
 
 namespace {
 
@@ -102,12 +103,16 @@ const HostileCase CASES[] = {
      [](TempDir& dir) { return FileOf(dir, "one.bin", FileContent::Of({0x41}), 0); }, nullptr,
      nullptr},
     {"locked for writing by another handle", Outcome::CANNOT_BE_READ,
-     [](TempDir& dir) { return FileOf(dir, "written.bin", FileContent::Of(PatternBytes(900)), 2); },
+     [](TempDir& dir) {
+       return FileOf(dir, "written.bin", FileContent::Of(PatternBytes(2 * testpage::PAGE_SIZE + 4)),
+                     2);
+     },
      [](Hostile& file) { HoldOpen(file, GENERIC_WRITE, FILE_SHARE_READ | FILE_SHARE_WRITE); },
      nullptr},
     {"opened without read sharing by another handle", Outcome::CANNOT_BE_READ,
      [](TempDir& dir) {
-       return FileOf(dir, "exclusive.bin", FileContent::Of(PatternBytes(900)), 2);
+       return FileOf(dir, "exclusive.bin",
+                     FileContent::Of(PatternBytes(2 * testpage::PAGE_SIZE + 4)), 2);
      },
      [](Hostile& file) { HoldOpen(file, GENERIC_READ, 0); }, nullptr},
     // Under Wine this is a disk file of length 0 whose every read fails (the kernel's EIO): a
@@ -116,7 +121,8 @@ const HostileCase CASES[] = {
      [](TempDir&) { return Named("Z:\\proc\\self\\mem"); }, nullptr, nullptr},
     {"deleted while shown", Outcome::SHOWN,
      [](TempDir& dir) {
-       return FileOf(dir, "deleted.bin", FileContent::Of(PatternBytes(2000)), 4);
+       return FileOf(dir, "deleted.bin", FileContent::Of(PatternBytes(testpage::FIVE_PAGES.length)),
+                     testpage::FIVE_PAGES.lastPage);
      },
      nullptr,
      [](Hostile& file) {
@@ -125,7 +131,9 @@ const HostileCase CASES[] = {
      }},
     {"truncated while shown", Outcome::SHOWN,
      [](TempDir& dir) {
-       return FileOf(dir, "truncated.bin", FileContent::Of(PatternBytes(2000)), 4);
+       return FileOf(dir, "truncated.bin",
+                     FileContent::Of(PatternBytes(testpage::FIVE_PAGES.length)),
+                     testpage::FIVE_PAGES.lastPage);
      },
      nullptr,
      [](Hostile& file) {
@@ -135,7 +143,10 @@ const HostileCase CASES[] = {
        file.content = FileContent::Of(PatternBytes(100));
      }},
     {"grown while shown", Outcome::SHOWN,
-     [](TempDir& dir) { return FileOf(dir, "grown.bin", FileContent::Of(PatternBytes(2000)), 4); },
+     [](TempDir& dir) {
+       return FileOf(dir, "grown.bin", FileContent::Of(PatternBytes(testpage::FIVE_PAGES.length)),
+                     testpage::FIVE_PAGES.lastPage);
+     },
      nullptr,
      [](Hostile& file) {
        const std::int64_t openedLength = file.content.length;
@@ -146,17 +157,26 @@ const HostileCase CASES[] = {
        file.content.bytes.resize(static_cast<std::size_t>(openedLength));
      }},
     {"sparse, 2^31 - 1 bytes", Outcome::SHOWN,
-     [](TempDir& dir) { return FileOf(dir, "sparse-2g-1.bin", Sparse(TWO_GIB - 1), 4793490); },
+     [](TempDir& dir) {
+       return FileOf(dir, "sparse-2g-1.bin", Sparse(TWO_GIB - 1),
+                     testpage::LastPageOf(TWO_GIB - 1));
+     },
      nullptr, nullptr},
     {"sparse, 2^31 bytes", Outcome::SHOWN,
-     [](TempDir& dir) { return FileOf(dir, "sparse-2g.bin", Sparse(TWO_GIB), 4793490); }, nullptr,
-     nullptr},
+     [](TempDir& dir) {
+       return FileOf(dir, "sparse-2g.bin", Sparse(TWO_GIB), testpage::LastPageOf(TWO_GIB));
+     },
+     nullptr, nullptr},
     {"sparse, 2^32 + 5 bytes", Outcome::SHOWN,
-     [](TempDir& dir) { return FileOf(dir, "sparse-4g+5.bin", Sparse(2 * TWO_GIB + 5), 9586980); },
+     [](TempDir& dir) {
+       return FileOf(dir, "sparse-4g+5.bin", Sparse(2 * TWO_GIB + 5),
+                     testpage::LastPageOf(2 * TWO_GIB + 5));
+     },
      nullptr, nullptr},
     {"sparse, 2^40 bytes", Outcome::SHOWN,
      [](TempDir& dir) {
-       return FileOf(dir, "sparse-1t.bin", Sparse(std::int64_t{1} << 40), 2454267026);
+       return FileOf(dir, "sparse-1t.bin", Sparse(std::int64_t{1} << 40),
+                     testpage::LastPageOf(std::int64_t{1} << 40));
      },
      nullptr, nullptr},
     {"named pipe", Outcome::NOT_A_FILE, [](TempDir&) { return Named("\\\\.\\pipe\\orvane-test"); },
@@ -200,7 +220,7 @@ const HostileCase CASES[] = {
     {"path longer than MAX_PATH", Outcome::EITHER,
      [](TempDir& dir) {
        Hostile file;
-       file.content = FileContent::Of(PatternBytes(600));
+       file.content = FileContent::Of(PatternBytes(testpage::PAGE_SIZE + 152));
        file.path = WriteLongPath(dir, file.content);
        file.lastPage = 1;
        return file;
@@ -208,12 +228,16 @@ const HostileCase CASES[] = {
      nullptr, nullptr},
     {"name with spaces", Outcome::SHOWN,
      [](TempDir& dir) {
-       return FileOf(dir, "a name  with spaces .bin", FileContent::Of(PatternBytes(500)), 1);
+       return FileOf(dir, "a name  with spaces .bin",
+                     FileContent::Of(PatternBytes(testpage::TWO_PAGES.length)),
+                     testpage::TWO_PAGES.lastPage);
      },
      nullptr, nullptr},
     {"name in code page 1252 outside ASCII", Outcome::SHOWN,
      [](TempDir& dir) {
-       return FileOf(dir, "\xE9t\xE9 \xC6\xF8\xFF.bin", FileContent::Of(PatternBytes(1000)), 2);
+       return FileOf(dir, "\xE9t\xE9 \xC6\xF8\xFF.bin",
+                     FileContent::Of(PatternBytes(testpage::THREE_PAGES.length)),
+                     testpage::THREE_PAGES.lastPage);
      },
      nullptr, nullptr},
 };
@@ -234,7 +258,7 @@ void ExpectScreen(const Screen& screen, const PageView& view, const std::string&
 
 class HostileFileTest : public ReliabilityTest {
  protected:
-  const FileContent baseline_ = FileContent::Of(PatternBytes(2000));
+  const FileContent baseline_ = FileContent::Of(PatternBytes(testpage::FIVE_PAGES.length));
   const std::string baselinePath_ = WriteContent(dir_, "baseline.bin", baseline_);
 };
 
@@ -285,7 +309,7 @@ TEST_F(HostileFileTest, EachFileShowsWhatTheDesignSaysAndStaysAsItWas) {
       RecordProperty("platform_outcome", OutcomeName(outcome));
       std::printf("%s: %s\n", c.what, OutcomeName(outcome));
     }
-    const Document previous{&baseline_, 2000, 4};
+    const Document previous{&baseline_, testpage::FIVE_PAGES.length, testpage::FIVE_PAGES.lastPage};
     const Document dropped{&file.content, file.content.length, file.lastPage};
     const Document& loaded = outcome == Outcome::SHOWN ? dropped : previous;
     EXPECT_EQ(viewerState.loadedPath, outcome == Outcome::SHOWN ? file.path : baselinePath_);
@@ -327,7 +351,8 @@ TEST_F(HostileFileTest, EachFileShowsWhatTheDesignSaysAndStaysAsItWas) {
       }
       ExpectScreen(LookAtScreen(), view, status);
       EXPECT_EQ(viewerState.currentPage, page);
-      EXPECT_EQ(LookAtScreen().position, ExpectedReadout(page, loaded.lastPage, page * 448));
+      EXPECT_EQ(LookAtScreen().position,
+                ExpectedReadout(page, loaded.lastPage, testpage::ByteOffset(page)));
     }
 
     file.held.clear();

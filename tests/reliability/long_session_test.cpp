@@ -25,6 +25,7 @@
 #include "tests/shell/shell_environment.h"
 #include "tests/support/expected_readout.h"
 #include "tests/support/gui_support.h"
+#include "tests/support/page_geometry.h"
 
 namespace {
 
@@ -66,7 +67,15 @@ struct Fixture {
   std::size_t length;
   std::int64_t lastPage;
 };
-const Fixture FIXTURES[] = {{0, 0}, {1, 0}, {17, 0}, {448, 1}, {449, 1}, {2000, 4}, {5000, 11}};
+const Fixture FIXTURES[] = {
+    {0, 0},
+    {1, 0},
+    {17, 0},
+    {testpage::PAGE_SIZE, 1},
+    {testpage::PAGE_SIZE + 1, 1},
+    {testpage::FIVE_PAGES.length, testpage::FIVE_PAGES.lastPage},
+    {11 * testpage::PAGE_SIZE + 72, 11},
+};
 
 // The selection of a pane with the lines of its two ends.
 struct Selection {
@@ -170,7 +179,7 @@ std::string PositionAfterSync(const Model& model, HWND leading) {
     const std::int64_t column = selection.end - selection.lineOfEnd;
     inPage = leading == HexPane ? column / 3 : column;
   }
-  return ExpectedReadout(model.page, model.lastPage, model.page * 448 + inPage);
+  return ExpectedReadout(model.page, model.lastPage, testpage::ByteOffset(model.page) + inPage);
 }
 
 // How far a pane's positions reach: its characters with each paragraph end as one.

@@ -10,45 +10,49 @@
 #include "shell/show_file.h"
 #include "shell/startup.h"
 #include "tests/shell/program_fixture.h"
+#include "tests/support/page_geometry.h"
 
 namespace {
 
 using CommandsTest = ProgramTest;
+using testpage::FIVE_PAGES;
 
-// 2000 bytes: pages 0 to 4, the last with 208 bytes in 13 lines.
-constexpr std::size_t FIVE_LINES = 125;
+// Pages 0 to 4, the last with 13 lines, as lines of text.
+const std::string FIVE_PAGES_TEXT = LineText(FIVE_PAGES.lines);
 
 TEST_F(CommandsTest, BackAndForwardStepAndWrapAround) {
   TempDir directory;
-  const std::string file = directory.WriteText("five.txt", LineText(FIVE_LINES));
+  const std::string file = directory.WriteText("five.txt", FIVE_PAGES_TEXT);
   ShowFileIfExists(file);
   struct Step {
     int command;
     std::int64_t page;
-    std::size_t rows;
-    const char* firstRow;
+    std::int64_t rows;
   };
+  constexpr std::int64_t LAST = FIVE_PAGES.lastPage;
+  constexpr std::int64_t FULL = testpage::LINES_PER_PAGE;
   const Step steps[] = {
-      {CMD_BACK, 4, 13, "00000700"},     // wraps from the first page to the last
-      {CMD_FORWARD, 0, 28, "00000000"},  // and from the last to the first
-      {CMD_FORWARD, 1, 28, "000001C0"},
-      {CMD_BACK, 0, 28, "00000000"},
+      {CMD_BACK, LAST, FIVE_PAGES.lastPageRows},  // wraps from the first page to the last
+      {CMD_FORWARD, 0, FULL},                     // and from the last to the first
+      {CMD_FORWARD, 1, FULL},
+      {CMD_BACK, 0, FULL},
   };
   for (const Step& step : steps) {
     RunCommandEvent(step.command);
     EXPECT_EQ(viewerState.currentPage, step.page);
     const std::vector<std::string> rows = ListRows(OffsetList);
-    ASSERT_EQ(rows.size(), step.rows) << "page " << step.page;
-    EXPECT_EQ(rows.front(), step.firstRow);
+    ASSERT_EQ(rows.size(), static_cast<std::size_t>(step.rows)) << "page " << step.page;
+    EXPECT_EQ(rows.front(), testpage::OffsetLabel(testpage::ByteOffset(step.page)));
     // No pane has had the focus, so the sync leads with OffsetList: row 0, the page's first byte.
-    EXPECT_EQ(WindowText(PositionLabel), ExpectedReadout(step.page, 4, step.page * 448));
+    EXPECT_EQ(WindowText(PositionLabel),
+              ExpectedReadout(step.page, LAST, testpage::ByteOffset(step.page)));
     EXPECT_EQ(SendMessageA(OffsetList, LB_GETCURSEL, 0, 0), 0);
   }
 }
 
 TEST_F(CommandsTest, NewEmptiesTheViewAndPutsBackTheLabelsStartUpText) {
   TempDir directory;
-  const std::string file = directory.WriteText("five.txt", LineText(FIVE_LINES));
+  const std::string file = directory.WriteText("five.txt", FIVE_PAGES_TEXT);
   ShowFileIfExists(file);
   RunCommandEvent(CMD_FORWARD);
   SetWindowTextA(PositionLabel, "marker");
@@ -68,7 +72,7 @@ TEST_F(CommandsTest, NewEmptiesTheViewAndPutsBackTheLabelsStartUpText) {
 // label gives the stepped page.
 TEST_F(CommandsTest, BackAndForwardAfterNewShowNothingButStillSync) {
   TempDir directory;
-  ShowFileIfExists(directory.WriteText("five.txt", LineText(FIVE_LINES)));
+  ShowFileIfExists(directory.WriteText("five.txt", FIVE_PAGES_TEXT));
   for (int command : {CMD_BACK, CMD_FORWARD}) {
     RunCommandEvent(CMD_NEW);
     SetWindowTextA(PositionLabel, "marker");
@@ -111,7 +115,7 @@ TEST_F(CommandsTest, CopyCopiesFromThePaneThatLastHadTheFocus) {
 // The disabled buttons' ids and ids outside the toolbar run nothing; the focus is still noted.
 TEST_F(CommandsTest, DisabledAndUnknownIdsDoNothingButTrackTheFocus) {
   TempDir directory;
-  const std::string file = directory.WriteText("five.txt", LineText(FIVE_LINES));
+  const std::string file = directory.WriteText("five.txt", FIVE_PAGES_TEXT);
   ShowFileIfExists(file);
   RunCommandEvent(CMD_FORWARD);
   FocusAndTrack(CharPane);
@@ -146,7 +150,7 @@ TEST_F(CommandsTest, AboutShowsTheVersionAndCredits) {
 
 TEST_F(CommandsTest, OpenLoadsATypedExistingFile) {
   TempDir directory;
-  const std::string file = directory.WriteText("chosen.bin", LineText(FIVE_LINES));
+  const std::string file = directory.WriteText("chosen.bin", FIVE_PAGES_TEXT);
   const DialogSeen seen = AnswerDialog("Open", file, false, [] { RunCommandEvent(CMD_OPEN); });
   ASSERT_TRUE(seen.seen);
   EXPECT_EQ(seen.filter, "Any File");
@@ -155,8 +159,8 @@ TEST_F(CommandsTest, OpenLoadsATypedExistingFile) {
   EXPECT_EQ(viewerState.currentPath, file);
   EXPECT_EQ(viewerState.loadedPath, file);
   EXPECT_EQ(WindowText(StatusBar), file);
-  EXPECT_EQ(ListRows(OffsetList).size(), 28u);
-  EXPECT_EQ(WindowText(PositionLabel), ExpectedReadout(0, 4, 0));
+  EXPECT_EQ(ListRows(OffsetList).size(), std::size_t{testpage::LINES_PER_PAGE});
+  EXPECT_EQ(WindowText(PositionLabel), ExpectedReadout(0, FIVE_PAGES.lastPage, 0));
 
   // The next Open starts from that file: its directory, its name proposed.
   const DialogSeen again = AnswerDialog("Open", "", true, [] { RunCommandEvent(CMD_OPEN); });
@@ -166,7 +170,7 @@ TEST_F(CommandsTest, OpenLoadsATypedExistingFile) {
 
 TEST_F(CommandsTest, OpenOfAMissingNameTakesThePathAndLoadsNothing) {
   TempDir directory;
-  const std::string shown = directory.WriteText("shown.bin", LineText(FIVE_LINES));
+  const std::string shown = directory.WriteText("shown.bin", FIVE_PAGES_TEXT);
   ShowFileIfExists(shown);
   const std::string missing = directory.File("missing.bin");
   const DialogSeen seen = AnswerDialog("Open", missing, false, [] { RunCommandEvent(CMD_OPEN); });
@@ -174,12 +178,12 @@ TEST_F(CommandsTest, OpenOfAMissingNameTakesThePathAndLoadsNothing) {
   EXPECT_EQ(viewerState.currentPath, missing);
   EXPECT_EQ(viewerState.loadedPath, shown);
   EXPECT_EQ(WindowText(StatusBar), shown);
-  EXPECT_EQ(ListRows(OffsetList).size(), 28u);
+  EXPECT_EQ(ListRows(OffsetList).size(), std::size_t{testpage::LINES_PER_PAGE});
 }
 
 TEST_F(CommandsTest, OpenCancelledEmptiesCurrentPathAndKeepsTheDisplay) {
   TempDir directory;
-  const std::string shown = directory.WriteText("shown.bin", LineText(FIVE_LINES));
+  const std::string shown = directory.WriteText("shown.bin", FIVE_PAGES_TEXT);
   ShowFirstArgument(shown);
   const DialogSeen seen = AnswerDialog("Open", "", true, [] { RunCommandEvent(CMD_OPEN); });
   ASSERT_TRUE(seen.seen);
@@ -187,7 +191,7 @@ TEST_F(CommandsTest, OpenCancelledEmptiesCurrentPathAndKeepsTheDisplay) {
   EXPECT_EQ(viewerState.currentPath, "");
   EXPECT_EQ(viewerState.loadedPath, shown);
   EXPECT_EQ(WindowText(StatusBar), shown);
-  EXPECT_EQ(ListRows(OffsetList).size(), 28u);
+  EXPECT_EQ(ListRows(OffsetList).size(), std::size_t{testpage::LINES_PER_PAGE});
   // The next Open proposes nothing; New brings back the program's directory.
   const DialogSeen again = AnswerDialog("Open", "", true, [] { RunCommandEvent(CMD_OPEN); });
   ASSERT_TRUE(again.seen);

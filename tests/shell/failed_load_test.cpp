@@ -10,6 +10,7 @@
 #include "shell/shell_state.h"
 #include "shell/show_file.h"
 #include "tests/shell/program_fixture.h"
+#include "tests/support/page_geometry.h"
 
 namespace {
 
@@ -31,7 +32,7 @@ Shown WhatIsShown() {
 
 TEST_F(FailedLoadTest, AFileHeldForWritingElsewhereChangesNothingOnScreen) {
   TempDir directory;
-  const std::string shown = directory.WriteText("shown.bin", LineText(125));
+  const std::string shown = directory.WriteText("shown.bin", LineText(testpage::FIVE_PAGES.lines));
   const std::string held = directory.WriteText("held.bin", LineText(40));
   // Another program writes the file: it lets others read and write, but the viewer asks to be the
   // only writer-free reader, so its open fails.
@@ -53,13 +54,13 @@ TEST_F(FailedLoadTest, AFileHeldForWritingElsewhereChangesNothingOnScreen) {
     EXPECT_EQ(WhatIsShown(), before);
     EXPECT_EQ(viewerState.loadedPath, shown);
     EXPECT_EQ(viewerState.currentPage, 1);
-    EXPECT_EQ(viewerState.fileLength, 2000);
+    EXPECT_EQ(viewerState.fileLength, testpage::FIVE_PAGES.length);
     EXPECT_EQ(viewerState.currentPath, held);
 
     // Paging goes on in the document shown, under its own name.
     RunCommandEvent(CMD_FORWARD);
     EXPECT_EQ(viewerState.currentPage, 2);
-    EXPECT_EQ(ListRows(OffsetList).front(), "00000380");
+    EXPECT_EQ(ListRows(OffsetList).front(), testpage::OffsetLabel(testpage::ByteOffset(2)));
     EXPECT_EQ(WindowText(StatusBar), shown);
   }
 

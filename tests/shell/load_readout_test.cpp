@@ -10,6 +10,7 @@
 #include "shell/shell_state.h"
 #include "shell/show_file.h"
 #include "tests/shell/program_fixture.h"
+#include "tests/support/page_geometry.h"
 
 namespace {
 
@@ -23,17 +24,20 @@ void PutCaret(HWND pane, LONG position) {
 
 TEST_F(LoadReadoutTest, ALoadNamesTheNewDocumentsFirstByteAsASyncWould) {
   TempDir directory;
-  const std::string before = directory.Write("before.bin", PatternBytes(4500));  // last page 10
-  const std::string next = directory.Write("next.bin", PatternBytes(500));       // last page 1
+  const std::string before =
+      directory.Write("before.bin", PatternBytes(testpage::ELEVEN_PAGES.length));
+  const std::string next = directory.Write("next.bin", PatternBytes(testpage::TWO_PAGES.length));
   const struct {
     const char* what;
     HWND* leading;  // the control that last led a sync: focusedPane from then on
     LONG caret;
     std::int64_t position;  // on page 3 of the document before
   } leads[] = {
-      {"no pane had the focus", &OffsetList, 0, 1344},
-      {"a caret in HexPane", &HexPane, 105, 1378},
-      {"a caret in CharPane", &CharPane, 40, 1382},
+      {"no pane had the focus", &OffsetList, 0, testpage::ByteOffset(3)},
+      {"a caret in HexPane", &HexPane, 2 * testpage::HEX_LINE_POSITIONS + 3 * 2 + 1,
+       testpage::ByteOffset(3, 2, 2)},
+      {"a caret in CharPane", &CharPane, 2 * testpage::CHAR_LINE_POSITIONS + 6,
+       testpage::ByteOffset(3, 2, 6)},
   };
   for (const LoadRoute& route : LOAD_ROUTES) {
     for (const auto& lead : leads) {
@@ -46,15 +50,16 @@ TEST_F(LoadReadoutTest, ALoadNamesTheNewDocumentsFirstByteAsASyncWould) {
         FocusAndTrack(leading);
         PutCaret(leading, lead.caret);
       }
-      ASSERT_EQ(WindowText(PositionLabel), ExpectedReadout(3, 10, lead.position));
+      ASSERT_EQ(WindowText(PositionLabel),
+                ExpectedReadout(3, testpage::ELEVEN_PAGES.lastPage, lead.position));
 
       route.nameTheFile(next);
       ASSERT_EQ(viewerState.loadedPath, next);
-      EXPECT_EQ(WindowText(PositionLabel), ExpectedReadout(0, 1, 0));
+      EXPECT_EQ(WindowText(PositionLabel), ExpectedReadout(0, testpage::TWO_PAGES.lastPage, 0));
       // A sync from the control that leads now, or from either pane, writes the same text.
       for (HWND control : {static_cast<HWND>(viewerState.focusedPane), HexPane, CharPane}) {
         SyncSelection(control);
-        EXPECT_EQ(WindowText(PositionLabel), ExpectedReadout(0, 1, 0));
+        EXPECT_EQ(WindowText(PositionLabel), ExpectedReadout(0, testpage::TWO_PAGES.lastPage, 0));
       }
     }
   }

@@ -16,6 +16,7 @@
 #include "shell/selection_sync.h"
 #include "shell/shell_state.h"
 #include "tests/shell/shell_environment.h"
+#include "tests/support/expected_layout.h"
 #include "tests/support/expected_readout.h"
 #include "tests/support/gui_support.h"
 
@@ -34,10 +35,11 @@ struct ControlCase {
 // The panes' style is as start-up leaves it: read-only (ES_READONLY 0x800) and shown. The list is
 // made with 0x50330141; the control takes WS_VSCROLL and WS_HSCROLL off while it hides its bars.
 const ControlCase CONTROLS[] = {
-    {"OffsetList", &OffsetList, "ListBox", WS_EX_CLIENTEDGE, 0x50030141, {5, 30, 80, 460}, 1},
-    {"HexPane", &HexPane, "RichEdit20A", WS_EX_CLIENTEDGE, 0x50000904, {82, 30, 477, 460}, 0},
-    {"CharPane", &CharPane, "RichEdit20A", WS_EX_CLIENTEDGE, 0x50000904, {480, 30, 635, 460}, 0},
-    {"PositionLabel", &PositionLabel, "Static", 0, 0x50020080, {400, 13, 630, 27}, 4},
+    {"OffsetList", &OffsetList, "ListBox", WS_EX_CLIENTEDGE, 0x50030141, testlayout::OFFSET_LIST,
+     1},
+    {"HexPane", &HexPane, "RichEdit20A", WS_EX_CLIENTEDGE, 0x50000904, testlayout::HEX_PANE, 0},
+    {"CharPane", &CharPane, "RichEdit20A", WS_EX_CLIENTEDGE, 0x50000904, testlayout::CHAR_PANE, 0},
+    {"PositionLabel", &PositionLabel, "Static", 0, 0x50020080, testlayout::POSITION_LABEL, 4},
 };
 
 TEST(MainWindowTest, ControlsStandWithTheirClassStyleRectangleAndId) {
@@ -78,11 +80,11 @@ TEST(MainWindowTest, ControlsShowTheirFirstTextsAndThePanesComeOutHidden) {
   EXPECT_NE(savedHexProc, PaneHookProc);
 }
 
-TEST(MainWindowTest, ClientAreaIsFixedAt640By480AndTheWindowIsCentred) {
+TEST(MainWindowTest, ClientAreaHoldsTheToolbarTheColumnsAndTheStatusBarAndTheWindowIsCentred) {
   RECT client{};
   GetClientRect(MainWindow, &client);
-  EXPECT_EQ(client.right - client.left, 640);
-  EXPECT_EQ(client.bottom - client.top, 480);
+  EXPECT_EQ(client.right - client.left, testlayout::CLIENT_WIDTH);
+  EXPECT_EQ(client.bottom - client.top, testlayout::CLIENT_HEIGHT);
 
   EXPECT_EQ(ClassName(MainWindow), "WindowClass_0");
   EXPECT_EQ(GetParent(MainWindow), nullptr);
@@ -118,8 +120,8 @@ TEST(MainWindowTest, ControlsDoNotMoveWhenTheWindowIsMinimisedAndRestored) {
   PumpMessages();
   RECT client{};
   GetClientRect(MainWindow, &client);
-  EXPECT_EQ(client.right, 640);
-  EXPECT_EQ(client.bottom, 480);
+  EXPECT_EQ(client.right, testlayout::CLIENT_WIDTH);
+  EXPECT_EQ(client.bottom, testlayout::CLIENT_HEIGHT);
   for (auto [before, after] : {std::pair{listBefore, RectInParent(OffsetList)},
                                std::pair{statusBefore, RectInParent(StatusBar)},
                                std::pair{toolbarBefore, RectInParent(Toolbar)}}) {
@@ -261,7 +263,10 @@ TEST(MainWindowTest, OffsetListShowsAVerticalScrollBarOnlyWhileItsRowsDoNotFit) 
   const struct {
     int rows;
     bool vertical;
-  } cases[] = {{0, false}, {28, false}, {60, true}, {28, false}};
+  } cases[] = {{0, false},
+               {testpage::LINES_PER_PAGE, false},
+               {2 * testpage::LINES_PER_PAGE + 4, true},
+               {testpage::LINES_PER_PAGE, false}};
   for (const auto& c : cases) {
     SendMessageA(OffsetList, LB_RESETCONTENT, 0, 0);
     for (int row = 0; row < c.rows; ++row) {
@@ -271,9 +276,9 @@ TEST(MainWindowTest, OffsetListShowsAVerticalScrollBarOnlyWhileItsRowsDoNotFit) 
     const DWORD style = static_cast<DWORD>(GetWindowLongA(OffsetList, GWL_STYLE));
     EXPECT_EQ((style & WS_VSCROLL) != 0, c.vertical) << c.rows << " rows";
     EXPECT_EQ(style & WS_HSCROLL, 0u) << c.rows << " rows";
-    // LBS_NOINTEGRALHEIGHT: exactly 430 pixels whatever the row height.
+    // LBS_NOINTEGRALHEIGHT: exactly its own height whatever the row height.
     const RECT rect = RectInParent(OffsetList);
-    EXPECT_EQ(rect.bottom - rect.top, 430);
+    EXPECT_EQ(rect.bottom - rect.top, testlayout::OFFSET_LIST.bottom - testlayout::OFFSET_LIST.top);
   }
   SendMessageA(OffsetList, LB_RESETCONTENT, 0, 0);
 }
@@ -371,7 +376,7 @@ TEST(MainWindowTest, ToolbarAlongTheTopAndStatusBarAlongTheBottom) {
   const RECT toolbar = RectInParent(Toolbar);
   EXPECT_EQ(toolbar.left, 0);
   EXPECT_EQ(toolbar.top, 0);
-  EXPECT_EQ(toolbar.right, 640);
+  EXPECT_EQ(toolbar.right, testlayout::CLIENT_WIDTH);
 
   ASSERT_NE(StatusBar, nullptr);
   EXPECT_EQ(ClassName(StatusBar), "msctls_statusbar32");
@@ -379,9 +384,10 @@ TEST(MainWindowTest, ToolbarAlongTheTopAndStatusBarAlongTheBottom) {
   EXPECT_EQ(style & (WS_CHILD | WS_VISIBLE), static_cast<DWORD>(WS_CHILD | WS_VISIBLE));
   EXPECT_EQ(style & SBARS_SIZEGRIP, 0u);
   const RECT status = RectInParent(StatusBar);
-  EXPECT_EQ(status.left, 0);
-  EXPECT_EQ(status.right, 640);
-  EXPECT_EQ(status.bottom, 480);
+  EXPECT_EQ(status.left, testlayout::STATUS_BAR.left);
+  EXPECT_EQ(status.top, testlayout::STATUS_BAR.top);
+  EXPECT_EQ(status.right, testlayout::STATUS_BAR.right);
+  EXPECT_EQ(status.bottom, testlayout::STATUS_BAR.bottom);
   EXPECT_GE(status.bottom - status.top, 18);
   EXPECT_EQ(SendMessageA(StatusBar, SB_GETPARTS, 0, 0), 1);
 }

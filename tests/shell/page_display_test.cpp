@@ -15,9 +15,13 @@
 #include "tests/support/expected_page.h"
 #include "tests/support/expected_readout.h"
 #include "tests/support/gui_support.h"
+#include "tests/support/page_geometry.h"
 #include "tests/support/temp_dir.h"
 
 namespace {
+
+using testpage::FIVE_PAGES;
+using testpage::PAGE_SIZE;
 
 class PageDisplayTest : public testing::Test {
  protected:
@@ -38,61 +42,66 @@ void ExpectPageShown(const std::vector<std::uint8_t>& file, std::int64_t page) {
   EXPECT_EQ(SendMessageA(HexPane, EM_GETLINECOUNT, 0, 0), lines);
   EXPECT_EQ(SendMessageA(CharPane, EM_GETLINECOUNT, 0, 0), lines);
   for (LRESULT line = 0; line < lines; ++line) {
-    EXPECT_EQ(SendMessageA(HexPane, EM_LINEINDEX, line, 0), 49 * line) << "hex line " << line;
-    EXPECT_EQ(SendMessageA(CharPane, EM_LINEINDEX, line, 0), 17 * line) << "char line " << line;
+    EXPECT_EQ(SendMessageA(HexPane, EM_LINEINDEX, line, 0), testpage::HEX_LINE_POSITIONS * line)
+        << "hex line " << line;
+    EXPECT_EQ(SendMessageA(CharPane, EM_LINEINDEX, line, 0), testpage::CHAR_LINE_POSITIONS * line)
+        << "char line " << line;
   }
 }
 
 TEST_F(PageDisplayTest, LoadFileShowsTheFirstPageInAllThreeColumnsAndItsFirstByteInTheLabel) {
-  const std::vector<std::uint8_t> bytes = PatternBytes(2000);
+  const std::vector<std::uint8_t> bytes = PatternBytes(FIVE_PAGES.length);
   const std::string file = dir_.Write("page.bin", bytes);
   SetWindowTextA(PositionLabel, "before");
   ASSERT_EQ(LoadFile(file), 1);
   EXPECT_EQ(viewerState.loadedPath, file);
   EXPECT_EQ(viewerState.currentPage, 0);
-  EXPECT_EQ(viewerState.lastPage, 4);
+  EXPECT_EQ(viewerState.lastPage, FIVE_PAGES.lastPage);
   ExpectPageShown(bytes, 0);
-  EXPECT_EQ(ListRows(OffsetList).size(), 28u);
+  EXPECT_EQ(ListRows(OffsetList).size(), std::size_t{testpage::LINES_PER_PAGE});
   // No row is selected; the label names the first byte, where both carets stand.
   EXPECT_EQ(SelectedRow(OffsetList), -1);
-  EXPECT_EQ(WindowText(PositionLabel), ExpectedReadout(0, 4, 0));
+  EXPECT_EQ(WindowText(PositionLabel), ExpectedReadout(0, FIVE_PAGES.lastPage, 0));
   EXPECT_EQ(SelectedRange(HexPane), (PaneRange{0, 0}));
   EXPECT_EQ(SelectedRange(CharPane), (PaneRange{0, 0}));
 }
 
 TEST_F(PageDisplayTest, ForwardStepsThroughEveryPageToTheShortLastOneAndWraps) {
-  const std::vector<std::uint8_t> bytes = PatternBytes(2000);
+  const std::vector<std::uint8_t> bytes = PatternBytes(FIVE_PAGES.length);
   const std::string file = dir_.Write("page.bin", bytes);
   ASSERT_EQ(LoadFile(file), 1);
-  for (std::int64_t page = 1; page <= 4; ++page) {
+  for (std::int64_t page = 1; page <= FIVE_PAGES.lastPage; ++page) {
     SCOPED_TRACE(page);
     ASSERT_EQ(ShowPage(+1), 1);
     EXPECT_EQ(viewerState.currentPage, page);
     ExpectPageShown(bytes, page);
   }
-  // 2000 - 4 x 448 = 208 bytes: 13 rows, the last line full and without a paragraph end.
-  EXPECT_EQ(ListRows(OffsetList).size(), 13u);
-  EXPECT_EQ(ListRows(OffsetList).front(), "00000700");
+  // 208 bytes: 13 rows, the last line full and without a paragraph end.
+  EXPECT_EQ(ListRows(OffsetList).size(), static_cast<std::size_t>(FIVE_PAGES.lastPageRows));
+  EXPECT_EQ(ListRows(OffsetList).front(),
+            testpage::OffsetLabel(testpage::ByteOffset(FIVE_PAGES.lastPage)));
   ASSERT_EQ(ShowPage(+1), 1);
   EXPECT_EQ(viewerState.currentPage, 0);
   ExpectPageShown(bytes, 0);
   ASSERT_EQ(ShowPage(-1), 1);
-  EXPECT_EQ(viewerState.currentPage, 4);
-  ExpectPageShown(bytes, 4);
+  EXPECT_EQ(viewerState.currentPage, FIVE_PAGES.lastPage);
+  ExpectPageShown(bytes, FIVE_PAGES.lastPage);
 }
 
 TEST_F(PageDisplayTest, AShortLastLineEndsThePanesRightAfterItsLastByte) {
-  // 470 bytes: page 1 holds 22 bytes, one full line and one of 6.
-  const std::vector<std::uint8_t> bytes = PatternBytes(470);
+  // Page 1 holds 22 bytes, one full line and one of 6.
+  const std::vector<std::uint8_t> bytes = PatternBytes(PAGE_SIZE + 22);
   const std::string file = dir_.Write("page.bin", bytes);
   ASSERT_EQ(LoadFile(file), 1);
   ASSERT_EQ(ShowPage(+1), 1);
   ExpectPageShown(bytes, 1);
-  EXPECT_EQ(ListRows(OffsetList), (std::vector<std::string>{"000001C0", "000001D0"}));
+  EXPECT_EQ(ListRows(OffsetList),
+            (std::vector<std::string>{testpage::OffsetLabel(testpage::ByteOffset(1, 0)),
+                                      testpage::OffsetLabel(testpage::ByteOffset(1, 1))}));
 }
 
 TEST_F(PageDisplayTest, EveryByteValueShowsAsItsHexPairAndItsCharacter) {
-  std::vector<std::uint8_t> bytes(448 + 1);
+  std::vector<std::uint8_t> bytes(PAGE_SIZE + 1);
   for (std::size_t i = 0; i < 256; ++i) bytes[i] = static_cast<std::uint8_t>(i);
   for (std::size_t i = 256; i < bytes.size(); ++i)
     bytes[i] = static_cast<std::uint8_t>(255 - i % 256);
@@ -105,7 +114,7 @@ TEST_F(PageDisplayTest, EveryByteValueShowsAsItsHexPairAndItsCharacter) {
 // narrowest, the digits and every byte value. A pane face that is not fixed-pitch (Wine's own
 // "Fixedsys" is not, at the panes' 10 points) breaks this, and with it every position.
 TEST_F(PageDisplayTest, NoLineOfAFullPageWrapsInEitherPane) {
-  std::vector<std::uint8_t> everyValue(2 * 448);
+  std::vector<std::uint8_t> everyValue(2 * PAGE_SIZE);
   for (std::size_t i = 0; i < everyValue.size(); ++i) {
     everyValue[i] = static_cast<std::uint8_t>(i < 256 ? i : 255 - i % 256);
   }
@@ -113,18 +122,18 @@ TEST_F(PageDisplayTest, NoLineOfAFullPageWrapsInEitherPane) {
     const char* what;
     std::vector<std::uint8_t> bytes;
   } cases[] = {
-      {"capital W", std::vector<std::uint8_t>(2 * 448, 'W')},
-      {"capital M", std::vector<std::uint8_t>(2 * 448, 'M')},
-      {"small i", std::vector<std::uint8_t>(2 * 448, 'i')},
-      {"the digit 0", std::vector<std::uint8_t>(2 * 448, '0')},
+      {"capital W", std::vector<std::uint8_t>(2 * PAGE_SIZE, 'W')},
+      {"capital M", std::vector<std::uint8_t>(2 * PAGE_SIZE, 'M')},
+      {"small i", std::vector<std::uint8_t>(2 * PAGE_SIZE, 'i')},
+      {"the digit 0", std::vector<std::uint8_t>(2 * PAGE_SIZE, '0')},
       {"every byte value", everyValue},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
     ASSERT_EQ(LoadFile(dir_.Write("page.bin", c.bytes)), 1);
     ExpectPageShown(c.bytes, 0);
-    EXPECT_EQ(SendMessageA(HexPane, EM_GETLINECOUNT, 0, 0), 28);
-    EXPECT_EQ(SendMessageA(CharPane, EM_GETLINECOUNT, 0, 0), 28);
+    EXPECT_EQ(SendMessageA(HexPane, EM_GETLINECOUNT, 0, 0), testpage::LINES_PER_PAGE);
+    EXPECT_EQ(SendMessageA(CharPane, EM_GETLINECOUNT, 0, 0), testpage::LINES_PER_PAGE);
   }
 }
 
@@ -132,13 +141,13 @@ TEST_F(PageDisplayTest, APageWithNoByteOfTheFileShowsNoRowAndEmptyPanes) {
   const struct {
     std::size_t length;
     int steps;  // Forward steps from page 0
-  } cases[] = {{0, 0}, {448, 1}, {896, 2}};
+  } cases[] = {{0, 0}, {PAGE_SIZE, 1}, {2 * PAGE_SIZE, 2}};
   for (const auto& c : cases) {
     SCOPED_TRACE(c.length);
     const std::string file = dir_.Write("page.bin", PatternBytes(c.length));
     ASSERT_EQ(LoadFile(file), 1);
     for (int step = 0; step < c.steps; ++step) ASSERT_EQ(ShowPage(+1), 1);
-    ASSERT_EQ(viewerState.currentPage * 448, static_cast<std::int64_t>(c.length));
+    ASSERT_EQ(testpage::ByteOffset(viewerState.currentPage), static_cast<std::int64_t>(c.length));
     EXPECT_TRUE(ListRows(OffsetList).empty());
     EXPECT_EQ(WindowText(HexPane), "");
     EXPECT_EQ(WindowText(CharPane), "");
@@ -146,7 +155,7 @@ TEST_F(PageDisplayTest, APageWithNoByteOfTheFileShowsNoRowAndEmptyPanes) {
 }
 
 TEST_F(PageDisplayTest, ShowPageOnAFileThatHasGoneKeepsThePageAndTheColumns) {
-  const std::vector<std::uint8_t> bytes = PatternBytes(2000);
+  const std::vector<std::uint8_t> bytes = PatternBytes(FIVE_PAGES.length);
   const std::string file = dir_.Write("page.bin", bytes);
   ASSERT_EQ(LoadFile(file), 1);
   ASSERT_EQ(ShowPage(+1), 1);
@@ -187,7 +196,7 @@ TEST_F(PageDisplayTest, ControlsAreVisibleAndDrawingAgainAfterAPage) {
   const std::string file = dir_.Write("page.bin", PatternBytes(900));
   ASSERT_EQ(LoadFile(file), 1);
   // Drawing was held off during the fill; a control left so would have lost WS_VISIBLE. (The list
-  // shows no scroll bar for 28 rows, so it has neither WS_VSCROLL nor WS_HSCROLL now.)
+  // shows no scroll bar for a page of rows, so it has neither WS_VSCROLL nor WS_HSCROLL now.)
   EXPECT_EQ(static_cast<DWORD>(GetWindowLongA(OffsetList, GWL_STYLE)), 0x50030141u);
   EXPECT_EQ(static_cast<DWORD>(GetWindowLongA(HexPane, GWL_STYLE)), 0x50000904u);
   EXPECT_EQ(static_cast<DWORD>(GetWindowLongA(CharPane, GWL_STYLE)), 0x50000904u);

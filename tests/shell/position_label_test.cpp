@@ -16,8 +16,10 @@
 #include "shell/selection_sync.h"
 #include "shell/shell_state.h"
 #include "tests/shell/shell_environment.h"
+#include "tests/support/expected_layout.h"
 #include "tests/support/expected_readout.h"
 #include "tests/support/gui_support.h"
+#include "tests/support/page_geometry.h"
 #include "tests/support/screen_pixels.h"
 
 namespace {
@@ -28,7 +30,7 @@ class PositionLabelTest : public testing::Test {
   void TearDown() override { ResetShell(); }
 };
 
-constexpr RECT OWN_PLACE = {400, 13, 630, 27};
+constexpr RECT OWN_PLACE = testlayout::POSITION_LABEL;
 
 constexpr std::int64_t LARGEST_LENGTH = std::int64_t{1} << 40;
 
@@ -39,8 +41,8 @@ std::vector<std::string> LongestTexts() {
   std::vector<std::string> texts;
   std::int64_t limit = 10;
   for (int digits = 1; digits <= 10; ++digits, limit *= 10) {
-    const std::int64_t lastPage = std::min(limit - 1, LastPageForLength(LARGEST_LENGTH));
-    const std::int64_t length = std::min((lastPage + 1) * PAGE_SIZE - 1, LARGEST_LENGTH);
+    const std::int64_t lastPage = std::min(limit - 1, testpage::LastPageOf(LARGEST_LENGTH));
+    const std::int64_t length = std::min(testpage::ByteOffset(lastPage + 1) - 1, LARGEST_LENGTH);
     texts.push_back(ExpectedReadout(lastPage, lastPage, length - 1));
   }
   return texts;
@@ -205,8 +207,8 @@ TEST_F(PositionLabelTest, TheSyncWidensTheLabelForTheLargestFile) {
   viewerState.lastPage = LastPageForLength(LARGEST_LENGTH);
   viewerState.currentPage = viewerState.lastPage;
   SyncSelection(OffsetList);
-  const std::string text =
-      ExpectedReadout(viewerState.lastPage, viewerState.lastPage, viewerState.lastPage * PAGE_SIZE);
+  const std::string text = ExpectedReadout(viewerState.lastPage, viewerState.lastPage,
+                                           testpage::ByteOffset(viewerState.lastPage));
   EXPECT_EQ(WindowText(PositionLabel), text);
   const RECT place = RectInParent(PositionLabel);
   EXPECT_LT(place.left, OWN_PLACE.left);
@@ -276,20 +278,20 @@ TEST_F(PositionLabelTest, ThePlaceForAWidthStopsBesideTheToolbar) {
     int width;
     LONG left;
   } cases[] = {
-      {-1, 400},
-      {0, 400},
-      {230, 400},
-      {231, 399},
-      {300, 330},
-      {630 - buttonsEnd - 4, buttonsEnd + 4},
+      {-1, OWN_PLACE.left},
+      {0, OWN_PLACE.left},
+      {OWN_PLACE.right - OWN_PLACE.left, OWN_PLACE.left},
+      {OWN_PLACE.right - OWN_PLACE.left + 1, OWN_PLACE.left - 1},
+      {300, OWN_PLACE.right - 300},
+      {OWN_PLACE.right - buttonsEnd - 4, buttonsEnd + 4},
       {1000, buttonsEnd + 4},
   };
   for (const auto& c : cases) {
     const RECT place = PositionLabelPlaceFor(c.width, Toolbar);
     EXPECT_EQ(place.left, c.left) << c.width;
-    EXPECT_EQ(place.top, 13) << c.width;
-    EXPECT_EQ(place.right, 630) << c.width;
-    EXPECT_EQ(place.bottom, 27) << c.width;
+    EXPECT_EQ(place.top, OWN_PLACE.top) << c.width;
+    EXPECT_EQ(place.right, OWN_PLACE.right) << c.width;
+    EXPECT_EQ(place.bottom, OWN_PLACE.bottom) << c.width;
   }
   // Without a toolbar the label may reach as far as the client area's margin.
   EXPECT_EQ(PositionLabelPlaceFor(1000, nullptr).left, 4);

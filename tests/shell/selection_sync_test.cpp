@@ -12,13 +12,24 @@
 #include "tests/shell/shell_environment.h"
 #include "tests/support/expected_readout.h"
 #include "tests/support/gui_support.h"
+#include "tests/support/page_geometry.h"
 #include "tests/support/temp_dir.h"
 
 namespace {
 
-// 4500 bytes: last page 10.
-constexpr std::size_t FILE_LENGTH = 4500;
-constexpr std::int64_t FILE_LAST_PAGE = 10;
+using testpage::ByteOffset;
+
+// Last page 10.
+constexpr std::int64_t FILE_LENGTH = testpage::ELEVEN_PAGES.length;
+constexpr std::int64_t FILE_LAST_PAGE = testpage::ELEVEN_PAGES.lastPage;
+
+// Positions in the panes, as the messages take them.
+constexpr LONG HexAt(std::int64_t line, std::int64_t column) {
+  return static_cast<LONG>(testpage::HexPanePosition(line, column));
+}
+constexpr LONG CharAt(std::int64_t line, std::int64_t column) {
+  return static_cast<LONG>(testpage::CharPanePosition(line, column));
+}
 
 class SelectionSyncTest : public testing::Test {
  protected:
@@ -33,7 +44,8 @@ class SelectionSyncTest : public testing::Test {
   }
 
   TempDir dir_;
-  const std::string file_ = dir_.Write("page.bin", PatternBytes(FILE_LENGTH));
+  const std::string file_ =
+      dir_.Write("page.bin", PatternBytes(static_cast<std::size_t>(FILE_LENGTH)));
 };
 
 HWND PaneNamed(char name) { return name == 'H' ? HexPane : CharPane; }
@@ -54,16 +66,22 @@ struct SyncCase {
 // mirrored is exactly the selection set before.
 // clang-format off
 const SyncCase SYNC_CASES[] = {
-    {"hex caret, left button up", 'H', 3, 105, 105, WM_LBUTTONUP, 0, {36, 36}, 2, 1378},
-    {"char caret, key up", 'C', 3, 36, 36, WM_KEYUP, VK_SHIFT, {104, 104}, 2, 1378},
-    {"hex selection over three lines, non-client left up", 'H', 0, 52, 156, WM_NCLBUTTONUP,
-     HTNOWHERE, {18, 54}, 3, 51},
-    {"char selection over three lines, non-client right up", 'C', 0, 18, 54, WM_NCRBUTTONUP,
-     HTNOWHERE, {52, 156}, 3, 51},
-    {"hex selection inside two cells of line 0", 'H', 1, 1, 5, WM_KEYDOWN, VK_F9, {0, 1}, 0, 449},
-    {"hex caret at the end of a line", 'H', 2, 97, 97, WM_LBUTTONUP, 0, {33, 33}, 1, 928},
-    {"char caret at the start of the last line", 'C', 9, 459, 459, WM_LBUTTONUP, 0,
-     {1323, 1323}, 27, 4464},
+    {"hex caret, left button up", 'H', 3, HexAt(2, 2) + 1, HexAt(2, 2) + 1, WM_LBUTTONUP, 0,
+     {CharAt(2, 2), CharAt(2, 2)}, 2, ByteOffset(3, 2, 2)},
+    {"char caret, key up", 'C', 3, CharAt(2, 2), CharAt(2, 2), WM_KEYUP, VK_SHIFT,
+     {HexAt(2, 2), HexAt(2, 2)}, 2, ByteOffset(3, 2, 2)},
+    {"hex selection over three lines, non-client left up", 'H', 0, HexAt(1, 1), HexAt(3, 3),
+     WM_NCLBUTTONUP, HTNOWHERE, {CharAt(1, 1), CharAt(3, 3)}, 3, ByteOffset(0, 3, 3)},
+    {"char selection over three lines, non-client right up", 'C', 0, CharAt(1, 1), CharAt(3, 3),
+     WM_NCRBUTTONUP, HTNOWHERE, {HexAt(1, 1), HexAt(3, 3)}, 3, ByteOffset(0, 3, 3)},
+    {"hex selection inside two cells of line 0", 'H', 1, 1, 5, WM_KEYDOWN, VK_F9, {0, 1}, 0,
+     ByteOffset(1, 0, 1)},
+    {"hex caret at the end of a line", 'H', 2, HexAt(1, 16), HexAt(1, 16), WM_LBUTTONUP, 0,
+     {CharAt(1, 16), CharAt(1, 16)}, 1, ByteOffset(2, 1, 16)},
+    {"char caret at the start of the last line", 'C', 9, CharAt(testpage::LAST_LINE, 0),
+     CharAt(testpage::LAST_LINE, 0), WM_LBUTTONUP, 0,
+     {HexAt(testpage::LAST_LINE, 0), HexAt(testpage::LAST_LINE, 0)}, testpage::LAST_LINE,
+     ByteOffset(9, testpage::LAST_LINE)},
 };
 // clang-format on
 
@@ -93,7 +111,8 @@ TEST_F(SelectionSyncTest, OtherMessagesToAPaneLeaveEverythingAsItWas) {
   for (HWND pane : {HexPane, CharPane}) {
     SendMessageA(HexPane, EM_SETSEL, 0, 0);
     SendMessageA(CharPane, EM_SETSEL, 0, 0);
-    SendMessageA(pane, EM_SETSEL, pane == HexPane ? 105 : 36, pane == HexPane ? 105 : 36);
+    const LONG caret = pane == HexPane ? HexAt(2, 2) + 1 : CharAt(2, 2);
+    SendMessageA(pane, EM_SETSEL, static_cast<WPARAM>(caret), caret);
     SetWindowTextA(PositionLabel, "untouched");
     SendMessageA(OffsetList, LB_SETCURSEL, 7, 0);
     for (UINT message : others) {
@@ -107,41 +126,42 @@ TEST_F(SelectionSyncTest, OtherMessagesToAPaneLeaveEverythingAsItWas) {
 
 TEST_F(SelectionSyncTest, AnArrowKeyShowsThePositionBeforeOnKeyDownAndAfterOnKeyUp) {
   GoToPage(3);
-  SendMessageA(CharPane, EM_SETSEL, 36, 36);
+  SendMessageA(CharPane, EM_SETSEL, CharAt(2, 2), CharAt(2, 2));
   SendMessageA(CharPane, WM_KEYDOWN, VK_RIGHT, 0);
-  EXPECT_EQ(WindowText(PositionLabel), ExpectedReadout(3, FILE_LAST_PAGE, 1378));
-  EXPECT_EQ(SelectedRange(HexPane), (PaneRange{104, 104}));
+  EXPECT_EQ(WindowText(PositionLabel), ExpectedReadout(3, FILE_LAST_PAGE, ByteOffset(3, 2, 2)));
+  EXPECT_EQ(SelectedRange(HexPane), (PaneRange{HexAt(2, 2), HexAt(2, 2)}));
   // The pane's own procedure got the key and moved its caret.
-  EXPECT_EQ(SelectedRange(CharPane), (PaneRange{37, 37}));
+  EXPECT_EQ(SelectedRange(CharPane), (PaneRange{CharAt(2, 3), CharAt(2, 3)}));
   SendMessageA(CharPane, WM_KEYUP, VK_RIGHT, 0);
-  EXPECT_EQ(WindowText(PositionLabel), ExpectedReadout(3, FILE_LAST_PAGE, 1379));
-  EXPECT_EQ(SelectedRange(HexPane), (PaneRange{107, 107}));
+  EXPECT_EQ(WindowText(PositionLabel), ExpectedReadout(3, FILE_LAST_PAGE, ByteOffset(3, 2, 3)));
+  EXPECT_EQ(SelectedRange(HexPane), (PaneRange{HexAt(2, 3), HexAt(2, 3)}));
 
   // Down from line 2 to line 3 in HexPane: the row follows on key-up.
-  SendMessageA(HexPane, EM_SETSEL, 105, 105);
+  SendMessageA(HexPane, EM_SETSEL, HexAt(2, 2) + 1, HexAt(2, 2) + 1);
   SendMessageA(HexPane, WM_KEYDOWN, VK_DOWN, 0);
   EXPECT_EQ(SelectedRow(OffsetList), 2);
   SendMessageA(HexPane, WM_KEYUP, VK_DOWN, 0);
   EXPECT_EQ(SelectedRow(OffsetList), 3);
-  EXPECT_EQ(SelectedRange(CharPane), (PaneRange{53, 53}));
-  EXPECT_EQ(WindowText(PositionLabel), ExpectedReadout(3, FILE_LAST_PAGE, 1394));
+  EXPECT_EQ(SelectedRange(CharPane), (PaneRange{CharAt(3, 2), CharAt(3, 2)}));
+  EXPECT_EQ(WindowText(PositionLabel), ExpectedReadout(3, FILE_LAST_PAGE, ByteOffset(3, 3, 2)));
 }
 
-TEST_F(SelectionSyncTest, ASelectionEndOnLine28AsksOffsetListForRow28Unchanged) {
+TEST_F(SelectionSyncTest, ASelectionEndPastTheLastLineAsksOffsetListForARowPastItsLastUnchanged) {
   GoToPage(3);
-  // Selecting everything puts the end after the 28th paragraph end: position 1372, line 28.
+  // Selecting everything puts the end after the last paragraph end: the line after the last one.
+  constexpr std::int64_t PAST_LAST = testpage::LINES_PER_PAGE;
   SendMessageA(OffsetList, LB_SETCURSEL, 5, 0);
   SendMessageA(HexPane, EM_SETSEL, 0, -1);
-  ASSERT_EQ(SelectedRange(HexPane), (PaneRange{0, 1372}));
-  ASSERT_EQ(SendMessageA(HexPane, EM_LINEFROMCHAR, 1372, 0), 28);
+  ASSERT_EQ(SelectedRange(HexPane), (PaneRange{0, HexAt(PAST_LAST, 0)}));
+  ASSERT_EQ(SendMessageA(HexPane, EM_LINEFROMCHAR, HexAt(PAST_LAST, 0), 0), PAST_LAST);
   SendMessageA(HexPane, WM_LBUTTONUP, 0, 0);
-  // Row 28 of rows 0 to 27: the list answers with an error and keeps the row it had. A number
-  // clamped to the last row would have selected row 27.
+  // A row past the last: the list answers with an error and keeps the row it had. A number
+  // clamped to the last row would have selected that one.
   EXPECT_EQ(SelectedRow(OffsetList), 5);
   EXPECT_EQ(SelectedRange(CharPane).start, 0);
-  EXPECT_GE(SelectedRange(CharPane).end, 475);  // the whole text of CharPane
-  // 448 bytes into the page: the first byte of the next page.
-  EXPECT_EQ(WindowText(PositionLabel), ExpectedReadout(3, FILE_LAST_PAGE, 1792));
+  EXPECT_GE(SelectedRange(CharPane).end, CharAt(PAST_LAST, 0) - 1);  // the whole text of CharPane
+  // A page's bytes into the page: the first byte of the next page.
+  EXPECT_EQ(WindowText(PositionLabel), ExpectedReadout(3, FILE_LAST_PAGE, ByteOffset(4)));
 }
 
 TEST_F(SelectionSyncTest, OffsetListLeadsBeforeEitherPaneHadTheFocus) {
@@ -152,7 +172,7 @@ TEST_F(SelectionSyncTest, OffsetListLeadsBeforeEitherPaneHadTheFocus) {
   EXPECT_EQ(SelectedRow(OffsetList), 0);
   EXPECT_EQ(SelectedRange(HexPane), (PaneRange{0, 0}));
   EXPECT_EQ(SelectedRange(CharPane), (PaneRange{5, 9}));
-  EXPECT_EQ(WindowText(PositionLabel), ExpectedReadout(5, FILE_LAST_PAGE, 2240));
+  EXPECT_EQ(WindowText(PositionLabel), ExpectedReadout(5, FILE_LAST_PAGE, ByteOffset(5)));
 }
 
 // The label, OffsetList and the panes agree: a page that could not be read is not named.
@@ -162,8 +182,8 @@ TEST_F(SelectionSyncTest, AfterAFailedPageStepTheLabelShowsThePageOnScreen) {
   DeleteFileA(file_.c_str());
   EXPECT_EQ(ShowPage(+1), 0);
   SyncSelection(HexPane);
-  EXPECT_EQ(WindowText(PositionLabel), ExpectedReadout(2, FILE_LAST_PAGE, 896));
-  EXPECT_EQ(ListRows(OffsetList).front(), "00000380");
+  EXPECT_EQ(WindowText(PositionLabel), ExpectedReadout(2, FILE_LAST_PAGE, ByteOffset(2)));
+  EXPECT_EQ(ListRows(OffsetList).front(), testpage::OffsetLabel(ByteOffset(2)));
 }
 
 }  // namespace

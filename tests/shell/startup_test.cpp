@@ -8,6 +8,7 @@
 #include "shell/selection_sync.h"
 #include "shell/shell_state.h"
 #include "tests/shell/program_fixture.h"
+#include "tests/support/page_geometry.h"
 
 namespace {
 
@@ -44,7 +45,9 @@ const ArgumentCase ARGUMENT_CASES[] = {
 
 TEST_F(StartUpTest, ShowsTheFirstArgumentOnlyWhenItNamesAFile) {
   TempDir directory;
-  const std::string file = directory.WriteText("two pages.bin", LineText(40));
+  // Pages 0 and 1.
+  constexpr std::size_t LINES = testpage::LINES_PER_PAGE + 12;
+  const std::string file = directory.WriteText("two pages.bin", LineText(LINES));
   const std::string emptyFile = directory.WriteText("empty.bin", "");
   for (const ArgumentCase& c : ARGUMENT_CASES) {
     ResetProgram();
@@ -67,9 +70,9 @@ TEST_F(StartUpTest, ShowsTheFirstArgumentOnlyWhenItNamesAFile) {
   }
   ResetProgram();
   ShowFirstArgument(file);
-  EXPECT_EQ(ListRows(OffsetList).size(), 28u);
-  EXPECT_EQ(viewerState.fileLength, 640);
-  // 640 bytes: the last page is 1; the label names the first byte.
+  EXPECT_EQ(ListRows(OffsetList).size(), std::size_t{testpage::LINES_PER_PAGE});
+  EXPECT_EQ(viewerState.fileLength, static_cast<std::int64_t>(LINES * testpage::BYTES_PER_LINE));
+  // The last page is 1; the label names the first byte.
   EXPECT_EQ(WindowText(PositionLabel), ExpectedReadout(0, 1, 0));
 }
 

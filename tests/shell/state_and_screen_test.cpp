@@ -20,6 +20,7 @@
 #include "tests/support/drop_files.h"
 #include "tests/support/expected_page.h"
 #include "tests/support/failing_allocations.h"
+#include "tests/support/page_geometry.h"
 #include "tests/support/redirected_import.h"
 
 namespace {
@@ -89,8 +90,8 @@ class GlobalAllocFailing {
   RedirectedImport import_;
 };
 
-// 2000 bytes: pages 0 to 4.
-const std::vector<std::uint8_t> FIVE_PAGES = PatternBytes(2000);
+// Pages 0 to 4.
+const std::vector<std::uint8_t> FIVE_PAGES = PatternBytes(testpage::FIVE_PAGES.length);
 
 // Forward, with memory running out at each allocation the step makes in turn: the first, the
 // second, and so on until a step meets none. Each failed step leaves everything as it was; the
@@ -115,7 +116,8 @@ TEST_F(StateAndScreenTest, MemoryRunningOutInAPageStepLeavesStateAndScreenAsThey
   EXPECT_EQ(ListRows(OffsetList), page.rows);
   EXPECT_EQ(WindowText(HexPane), page.hexText);
   EXPECT_EQ(WindowText(CharPane), page.charText);
-  EXPECT_EQ(WindowText(PositionLabel), ExpectedReadout(2, 4, 896));
+  EXPECT_EQ(WindowText(PositionLabel),
+            ExpectedReadout(2, testpage::FIVE_PAGES.lastPage, testpage::ByteOffset(2)));
 }
 
 // A drop of another file, with memory running out at each allocation in turn: the document shown
@@ -123,7 +125,7 @@ TEST_F(StateAndScreenTest, MemoryRunningOutInAPageStepLeavesStateAndScreenAsThey
 TEST_F(StateAndScreenTest, MemoryRunningOutInALoadLeavesTheDocumentShownAsItWas) {
   TempDir directory;
   const std::string shown = directory.Write("five.bin", FIVE_PAGES);
-  const std::vector<std::uint8_t> nextBytes = PatternBytes(500);
+  const std::vector<std::uint8_t> nextBytes = PatternBytes(testpage::TWO_PAGES.length);
   const std::string next = directory.Write("next.bin", nextBytes);
   ASSERT_TRUE(ShowFileIfExists(shown));
   for (int step = 0; step < 3; ++step) RunCommandEvent(CMD_FORWARD);
@@ -145,7 +147,7 @@ TEST_F(StateAndScreenTest, MemoryRunningOutInALoadLeavesTheDocumentShownAsItWas)
   EXPECT_EQ(ListRows(OffsetList), page.rows);
   EXPECT_EQ(WindowText(HexPane), page.hexText);
   EXPECT_EQ(WindowText(StatusBar), next);
-  EXPECT_EQ(WindowText(PositionLabel), ExpectedReadout(0, 1, 0));
+  EXPECT_EQ(WindowText(PositionLabel), ExpectedReadout(0, testpage::TWO_PAGES.lastPage, 0));
 }
 
 // The two transfer blocks of a page are made before anything on the screen changes: when either
@@ -153,7 +155,7 @@ TEST_F(StateAndScreenTest, MemoryRunningOutInALoadLeavesTheDocumentShownAsItWas)
 TEST_F(StateAndScreenTest, ATransferBlockThatCannotBeHadLeavesTheColumnsAsTheyWere) {
   TempDir directory;
   const std::string shown = directory.Write("five.bin", FIVE_PAGES);
-  const std::string next = directory.Write("next.bin", PatternBytes(500));
+  const std::string next = directory.Write("next.bin", PatternBytes(testpage::TWO_PAGES.length));
   ASSERT_TRUE(ShowFileIfExists(shown));
   RunCommandEvent(CMD_FORWARD);
   for (int firstFailing : {0, 1}) {

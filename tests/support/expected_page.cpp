@@ -4,20 +4,20 @@
 #include <algorithm>
 #include <cstdio>
 
+#include "tests/support/page_geometry.h"
+
 PageView ExpectedPageView(const std::function<std::uint8_t(std::int64_t)>& byteAt,
                           std::int64_t openedLength, std::int64_t page) {
   PageView view;
-  const std::int64_t begin = page * 448;
-  const std::int64_t end = std::min(begin + 448, openedLength);
-  for (std::int64_t line = begin; line < end; line += 16) {
-    char label[24];
-    std::snprintf(label, sizeof(label), "%08llX", static_cast<unsigned long long>(line));
-    view.rows.push_back(label);
+  const std::int64_t begin = testpage::ByteOffset(page);
+  const std::int64_t end = std::min(begin + testpage::PAGE_SIZE, openedLength);
+  for (std::int64_t line = begin; line < end; line += testpage::BYTES_PER_LINE) {
+    view.rows.push_back(testpage::OffsetLabel(line));
     if (line > begin) {
       view.hexText += "\r\n";
       view.charText += "\r\n";
     }
-    for (std::int64_t at = line; at < std::min(line + 16, end); ++at) {
+    for (std::int64_t at = line; at < std::min(line + testpage::BYTES_PER_LINE, end); ++at) {
       const std::uint8_t value = byteAt(at);
       char cell[4];
       std::snprintf(cell, sizeof(cell), "%02X ", value);
