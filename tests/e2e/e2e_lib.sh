@@ -15,6 +15,11 @@ E2E_PROBE=$2
 E2E_PID=
 E2E_WORK=$(mktemp -d)
 E2E_FAILURES=0
+# What the viewers and the probe write to their output, shown when a check fails.
+E2E_VIEWER_LOG="$E2E_WORK/viewer.log"
+E2E_PROBE_LOG="$E2E_WORK/probe.log"
+: >"$E2E_VIEWER_LOG"
+: >"$E2E_PROBE_LOG"
 
 e2e_cleanup() {
   if [ -n "$E2E_PID" ] && kill -0 "$E2E_PID" 2>/dev/null; then
@@ -30,8 +35,18 @@ e2e_fail() {
   E2E_FAILURES=$((E2E_FAILURES + 1))
 }
 
+e2e_show_output() {
+  local log
+  for log in "$E2E_VIEWER_LOG" "$E2E_PROBE_LOG"; do
+    [ -s "$log" ] || { echo "(the ${log##*/} is empty)" >&2; continue; }
+    echo "--- ${log##*/}" >&2
+    tail -n 100 "$log" >&2
+  done
+}
+
 e2e_finish() {
   if [ "$E2E_FAILURES" -ne 0 ]; then
+    e2e_show_output
     echo "$E2E_FAILURES check(s) failed" >&2
     exit 1
   fi
@@ -39,7 +54,7 @@ e2e_finish() {
   exit 0
 }
 
-probe() { wine "$E2E_PROBE" "$@" 2>/dev/null | tr -d '\r'; }
+probe() { wine "$E2E_PROBE" "$@" 2>>"$E2E_PROBE_LOG" | tr -d '\r'; }
 
 # TEXT as the probe prints it: backslashes doubled, tabs and line ends as \t, \r, \n.
 esc() { sed -e 's/\\/\\\\/g' -e 's/\t/\\t/g' <<<"$1"; }
@@ -69,19 +84,49 @@ check() {
   fi
 }
 
+# Waits for the viewer's window to show; WHAT names the start in a failure. A viewer that ends
+# first fails at once, with its exit code. The wait is bounded by the time the script has left
+# before its limit (ORVANE_SANDBOX_LIMIT), less a margin for the report, rather than by a fixed
+# guess: on a loaded machine a start can take long, and only the limit says how long is too long.
+wait_window() {
+  local what=$1 started=$SECONDS deadline status
+  deadline=$((${ORVANE_SANDBOX_LIMIT:-150} - 10))
+  while :; do
+    refresh_state
+    if [ "$(state_value visible)" = 1 ]; then
+      echo "the window appeared after $((SECONDS - started)) s ($what)"
+      return 0
+    fi
+    if ! kill -0 "$E2E_PID" 2>/dev/null; then
+      wait "$E2E_PID"
+      status=$?
+      E2E_PID=
+      e2e_fail "the viewer ended with exit code $status before its window appeared ($what)"
+      return 1
+    fi
+    [ "$SECONDS" -lt "$deadline" ] || break
+    sleep 0.2
+  done
+  e2e_fail "the window did not appear in $((SECONDS - started)) s ($what); the probe last read:
+$E2E_STATE"
+  return 1
+}
+
 # Starts the viewer with the given arguments (as wine passes them on) and waits for its window
 # to show with its panes.
 start_viewer() {
-  wine "$E2E_EXE" "$@" >/dev/null 2>&1 &
+  echo "=== viewer: $*" >>"$E2E_VIEWER_LOG"
+  wine "$E2E_EXE" "$@" >>"$E2E_VIEWER_LOG" 2>&1 &
   E2E_PID=$!
-  wait_for visible 1 60 || { e2e_fail "the window did not appear (arguments: $*)"; return 1; }
+  wait_window "arguments: $*"
 }
 
 # Starts the viewer with exactly LINE as its command line, through the probe.
 start_viewer_with_line() {
-  wine "$E2E_PROBE" run "$(winepath -w "$E2E_EXE" 2>/dev/null)" "$1" >/dev/null 2>&1 &
+  echo "=== viewer, line: $1" >>"$E2E_VIEWER_LOG"
+  wine "$E2E_PROBE" run "$(winepath -w "$E2E_EXE" 2>/dev/null)" "$1" >>"$E2E_VIEWER_LOG" 2>&1 &
   E2E_PID=$!
-  wait_for visible 1 60 || { e2e_fail "the window did not appear (line: $1)"; return 1; }
+  wait_window "line: $1"
 }
 
 # Waits for the viewer to end and sets E2E_EXIT to its exit code, or to "running" when it did
