@@ -218,7 +218,7 @@ _orvane_process_mark() {
 # Each environment's folder names its owner; one whose owner is gone was never stopped. A run
 # folder (ORVANE_WINE_RUN_DIR) holds the environments of one run, which carry its path.
 orvane_wine_sweep_stale() {
-  local build_dir dir owner
+  local build_dir dir owner prefix
   # Absolute, as Wine's processes carry the paths: a relative one would match none of them.
   build_dir=$(cd "$1" && pwd) || return 0
   for dir in "$build_dir"/wine-sandboxes/*/ "$build_dir"/wine-sandboxes/*/wine.*/; do
@@ -231,7 +231,9 @@ orvane_wine_sweep_stale() {
       continue  # just made; its owner is about to be written
     fi
     orvane_wine_sweep ORVANE_WINE_RUN_DIR "$dir"
-    orvane_wine_sweep WINEPREFIX "$dir/prefix"
+    for prefix in "$dir/prefix" "$dir"/wine.*/prefix; do
+      [ -d "$prefix" ] && orvane_wine_sweep WINEPREFIX "$prefix"
+    done
     rm -rf "$dir"
   done
 }
