@@ -86,11 +86,12 @@ check() {
 
 # Waits for the viewer's window to show; WHAT names the start in a failure. A viewer that ends
 # first fails at once, with its exit code. The wait is bounded by the time the script has left
-# before its limit (ORVANE_SANDBOX_LIMIT), less a margin for the report, rather than by a fixed
-# guess: on a loaded machine a start can take long, and only the limit says how long is too long.
+# before its limit (ORVANE_SANDBOX_LIMIT), less room for the checks that follow, rather than by a
+# fixed guess: on a loaded machine a start can take long, and only the limit says how long is too
+# long. The output so far is shown at once, since what follows may not get to its end.
 wait_window() {
   local what=$1 started=$SECONDS deadline status
-  deadline=$((${ORVANE_SANDBOX_LIMIT:-150} - 10))
+  deadline=$((${ORVANE_SANDBOX_LIMIT:-150} - 30))
   while :; do
     refresh_state
     if [ "$(state_value visible)" = 1 ]; then
@@ -102,6 +103,7 @@ wait_window() {
       status=$?
       E2E_PID=
       e2e_fail "the viewer ended with exit code $status before its window appeared ($what)"
+      e2e_show_output
       return 1
     fi
     [ "$SECONDS" -lt "$deadline" ] || break
@@ -109,6 +111,7 @@ wait_window() {
   done
   e2e_fail "the window did not appear in $((SECONDS - started)) s ($what); the probe last read:
 $E2E_STATE"
+  e2e_show_output
   return 1
 }
 
