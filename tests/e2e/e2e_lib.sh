@@ -35,13 +35,25 @@ e2e_fail() {
   E2E_FAILURES=$((E2E_FAILURES + 1))
 }
 
+# Shows what the logs gained since they were last shown.
+E2E_SHOWN_VIEWER=0
+E2E_SHOWN_PROBE=0
 e2e_show_output() {
-  local log
-  for log in "$E2E_VIEWER_LOG" "$E2E_PROBE_LOG"; do
-    [ -s "$log" ] || { echo "(the ${log##*/} is empty)" >&2; continue; }
-    echo "--- ${log##*/}" >&2
-    tail -n 100 "$log" >&2
-  done
+  local viewer probe
+  viewer=$(stat -c %s "$E2E_VIEWER_LOG")
+  probe=$(stat -c %s "$E2E_PROBE_LOG")
+  if [ "$viewer" -gt "$E2E_SHOWN_VIEWER" ]; then
+    echo "--- the viewer's output" >&2
+    tail -c +$((E2E_SHOWN_VIEWER + 1)) "$E2E_VIEWER_LOG" | tail -n 100 >&2
+  fi
+  if [ "$probe" -gt "$E2E_SHOWN_PROBE" ]; then
+    echo "--- the probe's error output" >&2
+    tail -c +$((E2E_SHOWN_PROBE + 1)) "$E2E_PROBE_LOG" | tail -n 100 >&2
+  fi
+  [ "$viewer" -gt "$E2E_SHOWN_VIEWER" ] || [ "$probe" -gt "$E2E_SHOWN_PROBE" ] ||
+    echo "(no output from the viewer or the probe since)" >&2
+  E2E_SHOWN_VIEWER=$viewer
+  E2E_SHOWN_PROBE=$probe
 }
 
 e2e_finish() {
