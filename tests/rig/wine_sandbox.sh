@@ -72,9 +72,11 @@ case $out in
 esac
 check_left "$dir" "one wineserver"
 
-# 2. and 3. The limit: COMMAND, its limit, the status and what the error output must hold.
+# 2. and 3. The limit: COMMAND, its limit, the status and what the error output must hold. The
+# first ends half a second before its limit, so that the limit comes while the stop runs (it takes
+# about a second) and never before the command has ended.
 cases=(
-  "sleep 2.99|3|0|"
+  "sleep 2.5|3|0|"
   "sleep 30|2|124|wine-sandbox: sleep 30 still ran after its limit of 2 s; stopped"
 )
 for entry in "${cases[@]}"; do
