@@ -6,7 +6,8 @@
 #
 #   orvane_wine_prepare BUILD_DIR               the master prefix, made anew when it is not ready
 #   orvane_wine_start BUILD_DIR [keep-display]  a copy of it, a display (keep-display: the
-#                                               caller's DISPLAY, if set) and a running wineserver
+#                                               caller's DISPLAY, if set), a running wineserver
+#                                               and TMPDIR inside the copy's folder
 #   orvane_wine_stop                            ends all that orvane_wine_start started
 #   orvane_wine_sweep NAME VALUE                ends every process whose environment sets NAME
 #                                               to VALUE
@@ -158,9 +159,13 @@ orvane_wine_start() {
     echo "wine-env: could not copy the prefix into $_orvane_sandbox" >&2
     return 1
   fi
-  # Set before anything starts, so that all of it carries the copy's path.
+  # Set before anything starts, so that all of it carries the copy's path. Wine finds a prefix's
+  # server by a socket below TMPDIR: the server and every Wine process after it must see the same
+  # one, or each TMPDIR gets a server and services of its own.
   export WINEPREFIX="$_orvane_sandbox/prefix"
   _orvane_own_prefix=$WINEPREFIX
+  export TMPDIR="$_orvane_sandbox/tmp"
+  mkdir "$TMPDIR" || return 1
   _orvane_wine_defaults
 
   if [ "$keep_display" != keep-display ] || [ -z "${DISPLAY:-}" ]; then
@@ -213,8 +218,10 @@ _orvane_process_mark() {
 # Each environment's folder names its owner; one whose owner is gone was never stopped. A run
 # folder (ORVANE_WINE_RUN_DIR) holds the environments of one run, which carry its path.
 orvane_wine_sweep_stale() {
-  local dir owner
-  for dir in "$1"/wine-sandboxes/*/ "$1"/wine-sandboxes/*/wine.*/; do
+  local build_dir dir owner prefix
+  # Absolute, as Wine's processes carry the paths: a relative one would match none of them.
+  build_dir=$(cd "$1" && pwd) || return 0
+  for dir in "$build_dir"/wine-sandboxes/*/ "$build_dir"/wine-sandboxes/*/wine.*/; do
     [ -d "$dir" ] || continue
     dir=${dir%/}
     owner=$(cat "$dir/owner" 2>/dev/null)
@@ -224,7 +231,9 @@ orvane_wine_sweep_stale() {
       continue  # just made; its owner is about to be written
     fi
     orvane_wine_sweep ORVANE_WINE_RUN_DIR "$dir"
-    orvane_wine_sweep WINEPREFIX "$dir/prefix"
+    for prefix in "$dir/prefix" "$dir"/wine.*/prefix; do
+      [ -d "$prefix" ] && orvane_wine_sweep WINEPREFIX "$prefix"
+    done
     rm -rf "$dir"
   done
 }

@@ -17,6 +17,11 @@ E2E_PROBE=$2
 E2E_PID=
 E2E_WORK=$(mktemp -d)
 E2E_FAILURES=0
+# What the viewers and the probe write to their output, shown when a check fails.
+E2E_VIEWER_LOG="$E2E_WORK/viewer.log"
+E2E_PROBE_LOG="$E2E_WORK/probe.log"
+: >"$E2E_VIEWER_LOG"
+: >"$E2E_PROBE_LOG"
 
 e2e_cleanup() {
   if [ -n "$E2E_PID" ] && kill -0 "$E2E_PID" 2>/dev/null; then
@@ -32,8 +37,30 @@ e2e_fail() {
   E2E_FAILURES=$((E2E_FAILURES + 1))
 }
 
+# Shows what the logs gained since they were last shown.
+E2E_SHOWN_VIEWER=0
+E2E_SHOWN_PROBE=0
+e2e_show_output() {
+  local viewer probe
+  viewer=$(stat -c %s "$E2E_VIEWER_LOG")
+  probe=$(stat -c %s "$E2E_PROBE_LOG")
+  if [ "$viewer" -gt "$E2E_SHOWN_VIEWER" ]; then
+    echo "--- the viewer's output" >&2
+    tail -c +$((E2E_SHOWN_VIEWER + 1)) "$E2E_VIEWER_LOG" | tail -n 100 >&2
+  fi
+  if [ "$probe" -gt "$E2E_SHOWN_PROBE" ]; then
+    echo "--- the probe's error output" >&2
+    tail -c +$((E2E_SHOWN_PROBE + 1)) "$E2E_PROBE_LOG" | tail -n 100 >&2
+  fi
+  [ "$viewer" -gt "$E2E_SHOWN_VIEWER" ] || [ "$probe" -gt "$E2E_SHOWN_PROBE" ] ||
+    echo "(no output from the viewer or the probe since)" >&2
+  E2E_SHOWN_VIEWER=$viewer
+  E2E_SHOWN_PROBE=$probe
+}
+
 e2e_finish() {
   if [ "$E2E_FAILURES" -ne 0 ]; then
+    e2e_show_output
     echo "$E2E_FAILURES check(s) failed" >&2
     exit 1
   fi
@@ -41,7 +68,7 @@ e2e_finish() {
   exit 0
 }
 
-probe() { wine "$E2E_PROBE" "$@" 2>/dev/null | tr -d '\r'; }
+probe() { wine "$E2E_PROBE" "$@" 2>>"$E2E_PROBE_LOG" | tr -d '\r'; }
 
 # TEXT as the probe prints it: backslashes doubled, tabs and line ends as \t, \r, \n.
 esc() { sed -e 's/\\/\\\\/g' -e 's/\t/\\t/g' <<<"$1"; }
@@ -71,19 +98,52 @@ check() {
   fi
 }
 
+# Waits for the viewer's window to show; WHAT names the start in a failure. A viewer that ends
+# first fails at once, with its exit code. The wait is bounded by the time the script has left
+# before its limit (ORVANE_SANDBOX_LIMIT), less room for the checks that follow, rather than by a
+# fixed guess: on a loaded machine a start can take long, and only the limit says how long is too
+# long. The output so far is shown at once, since what follows may not get to its end.
+wait_window() {
+  local what=$1 started=$SECONDS deadline status
+  deadline=$((${ORVANE_SANDBOX_LIMIT:-150} - 30))
+  while :; do
+    refresh_state
+    if [ "$(state_value visible)" = 1 ]; then
+      echo "the window appeared after $((SECONDS - started)) s ($what)"
+      return 0
+    fi
+    if ! kill -0 "$E2E_PID" 2>/dev/null; then
+      wait "$E2E_PID"
+      status=$?
+      E2E_PID=
+      e2e_fail "the viewer ended with exit code $status before its window appeared ($what)"
+      e2e_show_output
+      return 1
+    fi
+    [ "$SECONDS" -lt "$deadline" ] || break
+    sleep 0.2
+  done
+  e2e_fail "the window did not appear in $((SECONDS - started)) s ($what); the probe last read:
+$E2E_STATE"
+  e2e_show_output
+  return 1
+}
+
 # Starts the viewer with the given arguments (as wine passes them on) and waits for its window
 # to show with its panes.
 start_viewer() {
-  wine "$E2E_EXE" "$@" >/dev/null 2>&1 &
+  echo "=== viewer: $*" >>"$E2E_VIEWER_LOG"
+  wine "$E2E_EXE" "$@" >>"$E2E_VIEWER_LOG" 2>&1 &
   E2E_PID=$!
-  wait_for visible 1 60 || { e2e_fail "the window did not appear (arguments: $*)"; return 1; }
+  wait_window "arguments: $*"
 }
 
 # Starts the viewer with exactly LINE as its command line, through the probe.
 start_viewer_with_line() {
-  wine "$E2E_PROBE" run "$(winepath -w "$E2E_EXE" 2>/dev/null)" "$1" >/dev/null 2>&1 &
+  echo "=== viewer, line: $1" >>"$E2E_VIEWER_LOG"
+  wine "$E2E_PROBE" run "$(winepath -w "$E2E_EXE" 2>/dev/null)" "$1" >>"$E2E_VIEWER_LOG" 2>&1 &
   E2E_PID=$!
-  wait_for visible 1 60 || { e2e_fail "the window did not appear (line: $1)"; return 1; }
+  wait_window "line: $1"
 }
 
 # Waits for the viewer to end and sets E2E_EXIT to its exit code, or to "running" when it did

@@ -32,7 +32,7 @@ press alt+F4
 check_exit "Alt+F4"
 
 # The library is taken away from this one process only.
-WINEDLLOVERRIDES="${WINEDLLOVERRIDES:+$WINEDLLOVERRIDES;}riched20=d" wine "$E2E_EXE" "$file" >/dev/null 2>&1 &
+WINEDLLOVERRIDES="${WINEDLLOVERRIDES:+$WINEDLLOVERRIDES;}riched20=d" wine "$E2E_EXE" "$file" >>"$E2E_VIEWER_LOG" 2>&1 &
 E2E_PID=$!
 if wait_box Error; then
   [ "$(box_value text)" = "Couldn't load RICHED20.DLL" ] || e2e_fail "error box text: $(box_value text)"
