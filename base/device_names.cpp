@@ -39,8 +39,8 @@ bool IsDosDeviceName(const std::wstring& path) {
   std::size_t cut = name.find_first_of(L".:");
   if (cut != std::wstring::npos) name.resize(cut);
   while (!name.empty() && name.back() == L' ') name.pop_back();
-  static const wchar_t* const FIXED_NAMES[] = {L"CON",    L"PRN",   L"AUX",
-                                               L"NUL",    L"CONIN$", L"CONOUT$"};
+  static const wchar_t* const FIXED_NAMES[] = {L"CON", L"PRN",    L"AUX",
+                                               L"NUL", L"CONIN$", L"CONOUT$"};
   for (const wchar_t* fixed : FIXED_NAMES) {
     if (EqualsIgnoringCase(name, fixed)) return true;
   }

@@ -15,8 +15,8 @@ inline std::wstring ReadAs1252(const std::string& bytes) {
   std::wstring wide;
 #ifdef _WIN32
   if (bytes.empty()) return wide;
-  const int size = MultiByteToWideChar(1252, 0, bytes.data(), static_cast<int>(bytes.size()),
-                                       nullptr, 0);
+  const int size =
+      MultiByteToWideChar(1252, 0, bytes.data(), static_cast<int>(bytes.size()), nullptr, 0);
   wide.resize(static_cast<std::size_t>(size > 0 ? size : 0));
   MultiByteToWideChar(1252, 0, bytes.data(), static_cast<int>(bytes.size()), wide.data(), size);
 #else

@@ -21,7 +21,8 @@ std::wstring WideOfAnsi(const std::string& ansi);
 // `name` inside `directory`, wide.
 std::wstring WideFile(const TempDir& directory, const std::wstring& name);
 // Writes `bytes` to WideFile(directory, name) and returns that path; a failed write fails the test.
-std::wstring WriteWide(const TempDir& directory, const std::wstring& name, const std::string& bytes);
+std::wstring WriteWide(const TempDir& directory, const std::wstring& name,
+                       const std::string& bytes);
 // The file a path names, as its full long form ("" when it names nothing): an ANSI path, short
 // parts and all, compares equal to the wide path of the same file.
 std::wstring LongPathOf(const std::wstring& path);
