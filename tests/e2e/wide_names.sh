@@ -45,4 +45,37 @@ for name in "a.bin:PLAIN-A:1" "${names[@]}"; do
 done
 click_button 6
 check_exit "Close after the drops"
+
+# Typed into the Open dialog with real keys, each after the other in one run.
+open_typed() {
+  local text=$1 rect x y deadline=$((SECONDS + 30))
+  click_button 4
+  until wait_box Open 30 && [ "$(box_value settled)" = 1 ]; do
+    [ "$SECONDS" -ge "$deadline" ] && { e2e_fail "no settled Open dialog for $text"; return 1; }
+    sleep 0.2
+  done
+  rect=$(box_value rect)
+  x=$(cut -d' ' -f1 <<<"$rect"); y=$(cut -d' ' -f2 <<<"$rect")
+  xdotool mousemove $((x + 60)) $((y + 60))
+  xdotool key ctrl+a
+  xdotool type --delay 20 "${text%\\*}\\"
+  # xdotool types a character that the keyboard lacks through a key it maps to it for that moment;
+  # typed fast, the next such character remaps the key before Wine has read the last mapping.
+  xdotool type --delay 250 "${text##*\\}"
+  # The name arrives key by key; its end is in once the box ends with it.
+  for _ in $(seq 1 100); do
+    E2E_BOX=$(probe box Open) && [[ "$(box_value file_name)" == *.bin ]] && break
+    sleep 0.1
+  done
+  xdotool key Return
+}
+
+start_viewer || e2e_finish
+for name in "a.bin:PLAIN-A:1" "${names[@]}"; do
+  IFS=: read -r file marker lines <<<"$name"
+  open_typed "$(winepath -w "$E2E_WORK/$file" 2>/dev/null)" || continue
+  check_shown "$file" "$marker" "$lines" "typed into the Open dialog"
+done
+click_button 6
+check_exit "Close after the Open dialogs"
 e2e_finish
