@@ -13,8 +13,9 @@ constexpr unsigned PROCESS_CODE_PAGE = 0;
 
 // The ANSI path that names the same file as `wide`: its exact form when the process's code page
 // holds every character of it (no look-alike, checked by converting back); otherwise the file's
-// short (8.3) path when the volume has one and that converts exactly; otherwise "", which names
-// nothing, so that such a name is handled as a missing file is.
+// short (8.3) path when the volume has one and that converts exactly, and the name is no device
+// (NamesDeviceOrPipe); otherwise "", which names nothing, so that such a name is handled as a
+// missing file is.
 std::string AnsiPathOf(const std::wstring& wide);
 
 // `ansi` read in `codePage`; a byte that is no character there reads as the code page's default.

@@ -2,6 +2,7 @@
 #include <windows.h>
 
 #include "base/ansi_path.h"
+#include "base/device_names.h"
 
 #include <optional>
 
@@ -50,6 +51,9 @@ std::wstring ShortPathOf(const std::wstring& wide) {
 
 std::string AnsiPathOf(const std::wstring& wide) {
   if (std::optional<std::string> exact = ExactAnsi(wide)) return *exact;
+  // The device rule reads the name the user gave: a short form ("COM~1.TXT" for "COM¹.txt" in a
+  // folder the code page lacks) would hide a port from it.
+  if (NamesDeviceOrPipe(wide)) return std::string();
   const std::wstring shortPath = ShortPathOf(wide);
   if (shortPath.empty()) return std::string();
   if (std::optional<std::string> exact = ExactAnsi(shortPath)) return *exact;

@@ -120,6 +120,20 @@ TEST(AnsiPathTest, ANameThatCannotBeHeldWithoutAShortNameHasNoPath) {
   shortPathFails = false;
 }
 
+// A port name in a folder that the code page lacks: its short form would be a plain name, and
+// Wine (which takes "COM¹.txt" for a plain file) would open it; Windows opens the port.
+TEST(AnsiPathTest, APortNameHasNoShortForm) {
+  TempDir directory;
+  const std::wstring folder = WideFile(directory, L"\u65E5\u672C");
+  ASSERT_TRUE(CreateDirectoryW(folder.c_str(), nullptr));
+  for (const wchar_t* name : {L"COM\u00B9.txt", L"lpt\u00B3", L"nul.bin"}) {
+    const std::wstring path = WriteWide(directory, std::wstring(L"\u65E5\u672C\\") + name, "port");
+    const std::string ansi = AnsiPathOf(path);
+    EXPECT_EQ(QueryFileSize(ansi), -1) << "'" << ansi << "'";
+    EXPECT_FALSE(OpenFileForReading(ansi)) << "'" << ansi << "'";
+  }
+}
+
 // The program's folder comes through the same conversion.
 TEST(AnsiPathTest, TheProgramDirectoryNamesTheProgramsFolder) {
   std::wstring exe(32768, L'\0');
