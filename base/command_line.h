@@ -12,6 +12,7 @@
 std::string FirstArgumentOf(const char* commandLine);
 
 #ifdef _WIN32
-// FirstArgumentOf the process's own command line (GetCommandLineA).
+// FirstArgumentOf the process's own command line, split as its wide form (GetCommandLineW) and
+// converted to the ANSI path that names the same file (AnsiPathOf): "" when it has none.
 std::string FirstArgument();
 #endif

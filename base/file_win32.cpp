@@ -1,11 +1,17 @@
 // The file layer on Win32: ANSI calls, read access only, others may read but not write.
 #include <windows.h>
 
+#include "base/ansi_path.h"
 #include "base/device_names.h"
 #include "base/file.h"
 #include "base/file_backend.h"
 
 namespace {
+
+// The name rule reads the path's characters in the code page the system opens it with.
+bool AnsiNamesDeviceOrPipe(const std::string& path) {
+  return NamesDeviceOrPipe(WideOf(path, PROCESS_CODE_PAGE));
+}
 
 HANDLE Native(const FileHandle& file) { return reinterpret_cast<HANDLE>(file.Get()); }
 
@@ -14,7 +20,7 @@ HANDLE Native(const FileHandle& file) { return reinterpret_cast<HANDLE>(file.Get
 void CloseNativeFile(NativeFile file) { CloseHandle(reinterpret_cast<HANDLE>(file)); }
 
 FileHandle OpenFileForReading(const std::string& path) {
-  if (path.empty() || NamesDeviceOrPipe(path)) return FileHandle();
+  if (path.empty() || AnsiNamesDeviceOrPipe(path)) return FileHandle();
   WIN32_FILE_ATTRIBUTE_DATA attributes;
   if (!GetFileAttributesExA(path.c_str(), GetFileExInfoStandard, &attributes)) return FileHandle();
   if (attributes.dwFileAttributes & (FILE_ATTRIBUTE_DIRECTORY | FILE_ATTRIBUTE_DEVICE)) {
@@ -53,7 +59,7 @@ std::int64_t ReadOnceAt(const FileHandle& file, std::int64_t offset, void* desti
 }
 
 std::int64_t QueryFileSize(const std::string& path) {
-  if (path.empty() || NamesDeviceOrPipe(path)) return -1;
+  if (path.empty() || AnsiNamesDeviceOrPipe(path)) return -1;
   WIN32_FILE_ATTRIBUTE_DATA attributes;
   if (!GetFileAttributesExA(path.c_str(), GetFileExInfoStandard, &attributes)) return -1;
   if (attributes.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) return -2;
@@ -63,10 +69,15 @@ std::int64_t QueryFileSize(const std::string& path) {
 }
 
 std::string ExecutablePath() {
-  char buffer[255];
-  DWORD length = GetModuleFileNameA(GetModuleHandleA(nullptr), buffer, 255);
-  // A path that does not fit arrives cut, with or without its terminating zero depending on the
-  // Windows version; 254 characters is what every version leaves readable.
-  if (length > 254) length = 254;
-  return std::string(buffer, length);
+  // Wide and whole, so that a folder whose name the code page lacks still gives a path (its short
+  // form) that names it.
+  std::wstring wide(32768, L'\0');
+  const DWORD length =
+      GetModuleFileNameW(GetModuleHandleA(nullptr), wide.data(), static_cast<DWORD>(wide.size()));
+  wide.resize(length < wide.size() ? length : 0);
+  std::string path = AnsiPathOf(wide);
+  // Cut as Win32's 255-character buffer of the ANSI call cuts it, with or without its terminating
+  // zero depending on the Windows version; 254 characters is what every version leaves readable.
+  if (path.size() > 254) path.resize(254);
+  return path;
 }

@@ -7,16 +7,18 @@
 #include <algorithm>
 #include <vector>
 
+#include "base/ansi_path.h"
 #include "framework/framework_objects.h"
 
 namespace {
 
 // "name|pattern|..." as the dialog wants it: each '|' a terminating zero, and one more at the end.
-std::vector<char> FilterText(const std::string& filter) {
-  std::vector<char> text(filter.begin(), filter.end());
-  std::replace(text.begin(), text.end(), '|', '\0');
-  text.push_back('\0');
-  text.push_back('\0');
+std::vector<wchar_t> FilterText(const std::string& filter) {
+  const std::wstring wide = WideOf(filter, PROCESS_CODE_PAGE);
+  std::vector<wchar_t> text(wide.begin(), wide.end());
+  std::replace(text.begin(), text.end(), L'|', L'\0');
+  text.push_back(L'\0');
+  text.push_back(L'\0');
   return text;
 }
 
@@ -31,24 +33,29 @@ OpenDialogStart OpenDialogStartOf(const std::string& initialPath) {
 std::string ShowOpenDialog(const std::string& title, const std::string& initialPath,
                            const std::string& filter) {
   try {
+    // The wide dialog: the ANSI one hands back the system's best-fit conversion of the chosen
+    // name, a look-alike that can name another file. It starts from the wide forms of the ANSI
+    // start, and its answer is converted once (AnsiPathOf).
     const OpenDialogStart start = OpenDialogStartOf(initialPath);
-    std::vector<char> fileName(32768, '\0');
-    start.proposedName.copy(fileName.data(),
-                            std::min(start.proposedName.size(), fileName.size() - 1));
-    const std::vector<char> filterText = FilterText(filter);
+    const std::wstring directory = WideOf(start.directory, PROCESS_CODE_PAGE);
+    const std::wstring proposedName = WideOf(start.proposedName, PROCESS_CODE_PAGE);
+    const std::wstring wideTitle = WideOf(title, PROCESS_CODE_PAGE);
+    std::vector<wchar_t> fileName(32768, L'\0');
+    proposedName.copy(fileName.data(), std::min(proposedName.size(), fileName.size() - 1));
+    const std::vector<wchar_t> filterText = FilterText(filter);
 
-    OPENFILENAMEA dialog{};
+    OPENFILENAMEW dialog{};
     dialog.lStructSize = sizeof(dialog);
     dialog.hwndOwner = FirstFrameworkWindow();
     dialog.lpstrFilter = filterText.data();
     dialog.nFilterIndex = 1;
     dialog.lpstrFile = fileName.data();
     dialog.nMaxFile = static_cast<DWORD>(fileName.size());
-    dialog.lpstrInitialDir = start.directory.empty() ? nullptr : start.directory.c_str();
-    dialog.lpstrTitle = title.c_str();
+    dialog.lpstrInitialDir = directory.empty() ? nullptr : directory.c_str();
+    dialog.lpstrTitle = wideTitle.c_str();
     dialog.Flags = OFN_EXPLORER | OFN_PATHMUSTEXIST | OFN_HIDEREADONLY | OFN_NOCHANGEDIR;
-    if (!GetOpenFileNameA(&dialog)) return "";
-    return std::string(fileName.data());
+    if (!GetOpenFileNameW(&dialog)) return "";
+    return AnsiPathOf(std::wstring(fileName.data()));
   } catch (...) {
     // Called from the event loop, which cannot take an exception: a failure reads as a cancel.
     return "";

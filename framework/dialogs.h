@@ -16,9 +16,10 @@ struct OpenDialogStart {
 };
 OpenDialogStart OpenDialogStartOf(const std::string& initialPath);
 
-// GetOpenFileNameA, started where OpenDialogStartOf(initialPath) says; no directory leaves the
-// choice to the dialog. `filter` holds "name|pattern" pairs separated by '|'. Returns the chosen
-// path, or "" when the user cancels or the dialog fails.
+// The system's Open dialog (GetOpenFileNameW), started where OpenDialogStartOf(initialPath) says;
+// no directory leaves the choice to the dialog. `filter` holds "name|pattern" pairs separated by
+// '|'. Returns the ANSI path that names the chosen file (AnsiPathOf), or "" when the user cancels,
+// the dialog fails or the chosen name has no such path.
 std::string ShowOpenDialog(const std::string& title, const std::string& initialPath,
                            const std::string& filter);
 

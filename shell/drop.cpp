@@ -1,6 +1,7 @@
 // Dropped files.
 #include "shell/drop.h"
 
+#include "base/ansi_path.h"
 #include "base/unique_handle.h"
 #include "shell/shell_state.h"
 #include "shell/show_file.h"
@@ -13,12 +14,13 @@ using DropHandle = UniqueHandle<HDROP, nullptr, DragFinish>;
 }  // namespace
 
 std::string FirstDroppedPath(HDROP drop) {
-  const UINT length = DragQueryFileA(drop, 0, nullptr, 0);
-  // std::string keeps room for the terminating zero past its size.
-  std::string path(length, '\0');
-  const UINT copied = DragQueryFileA(drop, 0, path.data(), length + 1);
+  // Wide: the ANSI query would hand over the system's best-fit conversion of the name.
+  const UINT length = DragQueryFileW(drop, 0, nullptr, 0);
+  // std::wstring keeps room for the terminating zero past its size.
+  std::wstring path(length, L'\0');
+  const UINT copied = DragQueryFileW(drop, 0, path.data(), length + 1);
   path.resize(copied < length ? copied : length);
-  return path;
+  return AnsiPathOf(path);
 }
 
 void OnDrop(HDROP drop) {

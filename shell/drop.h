@@ -7,7 +7,7 @@
 
 // Files dropped on MainWindow.
 
-// The path of the drop's first file.
+// The ANSI path that names the drop's first file (AnsiPathOf), "" when it has none.
 std::string FirstDroppedPath(HDROP drop);
 
 // The handler of WM_DROPFILES: currentPath becomes the first file's path, which is shown when it

@@ -11,6 +11,7 @@
 #include "base/file.h"
 #include "base/file_backend.h"
 #include "core/paging.h"
+#include "tests/support/code_page_1252.h"
 #include "tests/support/page_geometry.h"
 #include "tests/support/temp_dir.h"
 #include "tests/support/test_files.h"
@@ -251,7 +252,7 @@ TEST(DeviceNameTest, PipeAndMailslotSharesOfAnyServerAreRefusedByName) {
       {"\\\\", false},
   };
   for (const auto& c : cases) {
-    EXPECT_EQ(NamesDeviceOrPipe(c.path), c.refused) << c.path;
+    EXPECT_EQ(NamesDeviceOrPipe(ReadAs1252(c.path)), c.refused) << c.path;
   }
 }
 
@@ -318,7 +319,7 @@ TEST(DeviceNameTest, DosDeviceNamesAreRefusedByName) {
       {"", false},
   };
   for (const auto& c : cases) {
-    EXPECT_EQ(NamesDeviceOrPipe(c.path), c.refused) << "'" << c.path << "'";
+    EXPECT_EQ(NamesDeviceOrPipe(ReadAs1252(c.path)), c.refused) << "'" << c.path << "'";
   }
 }
 

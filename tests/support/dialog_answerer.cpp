@@ -9,6 +9,13 @@ namespace {
 constexpr int FILE_NAME_BOX_ID = 0x47C;
 constexpr int FILE_TYPE_BOX_ID = 0x470;
 
+std::wstring WideWindowText(HWND window) {
+  std::wstring text(32768, L'\0');
+  const int length = GetWindowTextW(window, text.data(), static_cast<int>(text.size()));
+  text.resize(length > 0 ? static_cast<std::size_t>(length) : 0);
+  return text;
+}
+
 }  // namespace
 
 namespace {
@@ -16,6 +23,7 @@ namespace {
 struct Answering {
   std::string title;
   std::string typed;
+  std::wstring typedWide;  // typed instead of `typed` when not empty
   bool cancel = false;
   bool confirming = false;  // the dialog handles the confirmation, within this thread's timer
   UINT_PTR timer = 0;
@@ -79,7 +87,10 @@ void AnswerOpenDialog(HWND dialog) {
   // The answer is given once the name box holds it, as the dialog reads the box; a box that does
   // not take it yet is tried again at the next tick. Sent, not posted, so that nothing the dialog
   // still has queued can change the box between the reading and the confirmation.
-  if (!answering.typed.empty()) {
+  if (!answering.typedWide.empty()) {
+    SetWindowTextW(edit, answering.typedWide.c_str());
+    if (WideWindowText(nameBox) != answering.typedWide) return;
+  } else if (!answering.typed.empty()) {
     SetWindowTextA(edit, answering.typed.c_str());
     if (WindowText(nameBox) != answering.typed) return;
   }
@@ -127,9 +138,15 @@ void CALLBACK AnswerTimer(HWND, UINT, UINT_PTR, DWORD) {
 void StartAnswering(const std::string& title, const std::string& typed, bool cancel) {
   answering.title = title;
   answering.typed = typed;
+  answering.typedWide.clear();
   answering.cancel = cancel;
   answering.seen = DialogSeen{};
   answering.timer = SetTimer(nullptr, 0, 100, AnswerTimer);
+}
+
+void StartAnsweringWide(const std::string& title, const std::wstring& typed) {
+  StartAnswering(title, "", false);
+  answering.typedWide = typed;
 }
 
 DialogSeen StopAnswering() {

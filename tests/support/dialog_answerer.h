@@ -30,14 +30,27 @@ template <typename Action>
 DialogSeen AnswerDialog(const std::string& title, const std::string& typed, bool cancel,
                         Action action);
 
+// AnswerDialog for the open dialog with a wide name typed into its file name box, as a user types
+// a name that the code page may not hold.
+template <typename Action>
+DialogSeen AnswerOpenDialogWide(const std::wstring& typed, Action action);
+
 // The machinery behind AnswerDialog.
 void StartAnswering(const std::string& title, const std::string& typed, bool cancel);
+void StartAnsweringWide(const std::string& title, const std::wstring& typed);
 DialogSeen StopAnswering();
 
 template <typename Action>
 DialogSeen AnswerDialog(const std::string& title, const std::string& typed, bool cancel,
                         Action action) {
   StartAnswering(title, typed, cancel);
+  action();
+  return StopAnswering();
+}
+
+template <typename Action>
+DialogSeen AnswerOpenDialogWide(const std::wstring& typed, Action action) {
+  StartAnsweringWide("Open", typed);
   action();
   return StopAnswering();
 }

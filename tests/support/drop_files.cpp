@@ -20,3 +20,20 @@ HGLOBAL NewDropBlock(const std::vector<std::string>& paths) {
   GlobalUnlock(block);
   return block;
 }
+
+HGLOBAL NewWideDropBlock(const std::vector<std::wstring>& paths) {
+  std::size_t size = sizeof(DROPFILES) + sizeof(wchar_t);
+  for (const std::wstring& path : paths) size += (path.size() + 1) * sizeof(wchar_t);
+  HGLOBAL block = GlobalAlloc(GMEM_MOVEABLE | GMEM_ZEROINIT, size);
+  if (block == nullptr) return nullptr;
+  auto* header = static_cast<DROPFILES*>(GlobalLock(block));
+  header->pFiles = sizeof(DROPFILES);
+  header->fWide = TRUE;
+  auto* names = reinterpret_cast<wchar_t*>(reinterpret_cast<char*>(header) + sizeof(DROPFILES));
+  for (const std::wstring& path : paths) {
+    path.copy(names, path.size());
+    names += path.size() + 1;
+  }
+  GlobalUnlock(block);
+  return block;
+}

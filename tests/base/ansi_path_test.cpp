@@ -1,0 +1,147 @@
+// The one conversion of a wide name into the ANSI path the viewer opens, on real files under Wine.
+#include "base/ansi_path.h"
+
+#include <gtest/gtest.h>
+
+#include <windows.h>
+
+#include <string>
+
+#include "base/file.h"
+#include "core/paging.h"
+#include "tests/support/redirected_import.h"
+#include "tests/support/temp_dir.h"
+#include "tests/support/wide_names.h"
+
+namespace {
+
+// What the viewer reads through `ansi`: the bytes of the file it names, or "(nothing)".
+std::string ContentThrough(const std::string& ansi) {
+  FileHandle file = OpenFileForReading(ansi);
+  if (!file) return "(nothing)";
+  std::string bytes(64, '\0');
+  const std::int64_t got = ReadFileAt(file, 0, bytes.data(), 64);
+  bytes.resize(got > 0 ? static_cast<std::size_t>(got) : 0);
+  return bytes;
+}
+
+// A folder holding "a.bin" and "ａ.bin" (fullwidth), "café.bin" (which code page 1252 holds),
+// the CJK and the emoji names, each with bytes of its own, and a folder of a CJK name with a plain
+// file in it.
+struct NamedFiles {
+  TempDir directory;
+  std::string plain = directory.WriteText("a.bin", "the plain a");
+  std::wstring fullwidth = WriteWide(directory, FULLWIDTH_NAME, "the fullwidth a");
+  std::wstring held = WriteWide(directory, L"caf\u00E9.bin", "the cafe");
+  std::wstring cjk = WriteWide(directory, CJK_NAME, "the CJK name");
+  std::wstring emoji = WriteWide(directory, EMOJI_NAME, "the emoji name");
+  std::wstring inFolder = [this] {
+    CreateDirectoryW(WideFile(directory, L"\u30D5\u30A9\u30EB\u30C0").c_str(), nullptr);
+    return WriteWide(directory, L"\u30D5\u30A9\u30EB\u30C0\\inside.bin", "inside the folder");
+  }();
+};
+
+TEST(AnsiPathTest, EachNameGivesAPathToItsOwnFile) {
+  const NamedFiles files;
+  const struct {
+    const char* name;
+    std::wstring path;
+    const char* content;
+  } cases[] = {
+      {"a plain name", WideOfAnsi(files.plain), "the plain a"},
+      {"the fullwidth a", files.fullwidth, "the fullwidth a"},
+      {"a name the code page holds", files.held, "the cafe"},
+      {"CJK letters", files.cjk, "the CJK name"},
+      {"an emoji", files.emoji, "the emoji name"},
+      {"a folder of CJK letters", files.inFolder, "inside the folder"},
+  };
+  for (const auto& c : cases) {
+    const std::string ansi = AnsiPathOf(c.path);
+    EXPECT_EQ(ContentThrough(ansi), c.content) << c.name << ": '" << ansi << "'";
+    EXPECT_EQ(LongPathOfAnsi(ansi), LongPathOf(c.path)) << c.name << ": '" << ansi << "'";
+  }
+}
+
+// Where the code page holds the name, the path is the name itself, not its short form; ASCII
+// passes as it stands, even for a path that names nothing yet.
+TEST(AnsiPathTest, ANameTheCodePageHoldsIsKeptAsItIs) {
+  const NamedFiles files;
+  EXPECT_EQ(AnsiPathOf(WideOfAnsi(files.plain)), files.plain);
+  EXPECT_EQ(AnsiPathOf(files.held), files.directory.Path() + "\\caf\xE9.bin");
+  EXPECT_EQ(AnsiPathOf(L"C:\\no such folder\\missing.bin"), "C:\\no such folder\\missing.bin");
+  EXPECT_EQ(AnsiPathOf(L""), "");
+}
+
+// The fullwidth a has a look-alike in code page 1252; the path must not take it, or it names
+// "a.bin", another file.
+TEST(AnsiPathTest, NoLookAlikeIsTaken) {
+  const NamedFiles files;
+  const std::string ansi = AnsiPathOf(files.fullwidth);
+  EXPECT_NE(ansi, files.plain);
+  EXPECT_EQ(ansi.find('?'), std::string::npos) << ansi;
+  EXPECT_NE(ContentThrough(ansi), "the plain a");
+}
+
+TEST(AnsiPathTest, ANameThatCannotBeHeldAndNamesNothingHasNoPath) {
+  const NamedFiles files;
+  EXPECT_EQ(AnsiPathOf(WideFile(files.directory, L"missing \uFF41.bin")), "");
+  EXPECT_EQ(AnsiPathOf(WideFile(files.directory, L"missing \u65E5.bin")), "");
+}
+
+// Wine gives every long name a short one; a volume without short names (NTFS with them turned
+// off, many network shares) gives the long path back, or fails. Either way there is no path.
+bool shortPathFails = false;
+
+DWORD WINAPI NoShortName(LPCWSTR longPath, LPWSTR shortPath, DWORD size) {
+  if (shortPathFails) {
+    SetLastError(ERROR_INVALID_PARAMETER);
+    return 0;
+  }
+  const std::wstring answer = longPath;
+  if (size <= answer.size()) return static_cast<DWORD>(answer.size() + 1);
+  answer.copy(shortPath, answer.size());
+  shortPath[answer.size()] = L'\0';
+  return static_cast<DWORD>(answer.size());
+}
+
+TEST(AnsiPathTest, ANameThatCannotBeHeldWithoutAShortNameHasNoPath) {
+  const NamedFiles files;
+  const RedirectedImport noShortNames("kernel32.dll", "GetShortPathNameW",
+                                      reinterpret_cast<const void*>(NoShortName));
+  ASSERT_TRUE(noShortNames.Installed()) << "GetShortPathNameW is not imported from kernel32";
+  for (const bool fails : {false, true}) {
+    shortPathFails = fails;
+    for (const std::wstring& path : {files.fullwidth, files.cjk, files.emoji, files.inFolder}) {
+      EXPECT_EQ(AnsiPathOf(path), "") << (fails ? "failing" : "long path back");
+    }
+    // What the code page holds needs no short name.
+    EXPECT_EQ(AnsiPathOf(files.held), files.directory.Path() + "\\caf\xE9.bin");
+  }
+  shortPathFails = false;
+}
+
+// A port name in a folder that the code page lacks: its short form would be a plain name, and
+// Wine (which takes "COM¹.txt" for a plain file) would open it; Windows opens the port.
+TEST(AnsiPathTest, APortNameHasNoShortForm) {
+  TempDir directory;
+  const std::wstring folder = WideFile(directory, L"\u65E5\u672C");
+  ASSERT_TRUE(CreateDirectoryW(folder.c_str(), nullptr));
+  for (const wchar_t* name : {L"COM\u00B9.txt", L"lpt\u00B3", L"nul.bin"}) {
+    const std::wstring path = WriteWide(directory, std::wstring(L"\u65E5\u672C\\") + name, "port");
+    const std::string ansi = AnsiPathOf(path);
+    EXPECT_EQ(QueryFileSize(ansi), -1) << "'" << ansi << "'";
+    EXPECT_FALSE(OpenFileForReading(ansi)) << "'" << ansi << "'";
+  }
+}
+
+// The program's folder comes through the same conversion.
+TEST(AnsiPathTest, TheProgramDirectoryNamesTheProgramsFolder) {
+  std::wstring exe(32768, L'\0');
+  exe.resize(GetModuleFileNameW(nullptr, exe.data(), static_cast<DWORD>(exe.size())));
+  const std::wstring folder = exe.substr(0, exe.find_last_of(L"\\/") + 1);
+  const std::string directory = ProgramDirectory();
+  ASSERT_FALSE(directory.empty());
+  EXPECT_EQ(LongPathOfAnsi(directory), LongPathOf(folder));
+}
+
+}  // namespace

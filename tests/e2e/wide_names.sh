@@ -1,0 +1,81 @@
+#!/usr/bin/env bash
+# Names that code page 1252 cannot hold, on the command line as a user gives it and dropped on the
+# window from the X side as a file manager drops them: "ａ.bin" (the fullwidth a) beside "a.bin"
+# shows its own bytes, never those of "a.bin"; a CJK and an emoji name open; the status bar names
+# the file shown (its short form, which names the same file).
+. "$(dirname "$0")/e2e_lib.sh"
+
+printf 'PLAIN-A.........' >"$E2E_WORK/a.bin"
+printf 'FULLWIDTH-A.....%.0s' 1 2 >"$E2E_WORK/ａ.bin"
+printf 'CJK-NAME........%.0s' 1 2 3 >"$E2E_WORK/日本語.bin"
+printf 'EMOJI-NAME......%.0s' 1 2 3 4 >"$E2E_WORK/smile 😀.bin"
+
+# The Unix file that the status bar's Windows path names.
+status_file() { winepath -u "$(state_value status)" 2>/dev/null; }
+
+# check_shown FILE MARKER LINES HOW: the window shows FILE, whose first line reads MARKER.
+check_shown() {
+  local file=$1 marker=$2 lines=$3 how=$4 text
+  check rows "$lines" "$file $how"
+  text=$(state_value char_text)
+  [ "${text#"$marker"}" != "$text" ] || e2e_fail "$file $how: the character pane shows '$text'"
+  [ "$(status_file)" = "$E2E_WORK/$file" ] ||
+    e2e_fail "$file $how: the status bar reads '$(state_value status)', naming '$(status_file)'"
+}
+
+names=("ａ.bin:FULLWIDTH-A:2" "日本語.bin:CJK-NAME:3" "smile 😀.bin:EMOJI-NAME:4")
+
+for name in "${names[@]}"; do
+  IFS=: read -r file marker lines <<<"$name"
+  start_viewer "$(winepath -w "$E2E_WORK/$file" 2>/dev/null)" || e2e_finish
+  check_shown "$file" "$marker" "$lines" "named on the command line"
+  click_button 6
+  check_exit "Close after $file"
+done
+
+# Dropped in the middle of the hex pane, one after the other, "a.bin" first.
+start_viewer || e2e_finish
+for name in "a.bin:PLAIN-A:1" "${names[@]}"; do
+  IFS=: read -r file marker lines <<<"$name"
+  refresh_state
+  read -r left top right bottom <<<"$(state_value hexpane_rect)"
+  python3 "$(dirname "$0")/xdnd_drop.py" $(((left + right) / 2)) $(((top + bottom) / 2)) \
+    "$E2E_WORK/$file" || e2e_fail "$file could not be dropped"
+  check_shown "$file" "$marker" "$lines" "dropped"
+done
+click_button 6
+check_exit "Close after the drops"
+
+# Typed into the Open dialog with real keys, each after the other in one run.
+open_typed() {
+  local text=$1 rect x y deadline=$((SECONDS + 30))
+  click_button 4
+  until wait_box Open 30 && [ "$(box_value settled)" = 1 ]; do
+    [ "$SECONDS" -ge "$deadline" ] && { e2e_fail "no settled Open dialog for $text"; return 1; }
+    sleep 0.2
+  done
+  rect=$(box_value rect)
+  x=$(cut -d' ' -f1 <<<"$rect"); y=$(cut -d' ' -f2 <<<"$rect")
+  xdotool mousemove $((x + 60)) $((y + 60))
+  xdotool key ctrl+a
+  xdotool type --delay 20 "${text%\\*}\\"
+  # xdotool types a character that the keyboard lacks through a key it maps to it for that moment;
+  # typed fast, the next such character remaps the key before Wine has read the last mapping.
+  xdotool type --delay 250 "${text##*\\}"
+  # The name arrives key by key; its end is in once the box ends with it.
+  for _ in $(seq 1 100); do
+    E2E_BOX=$(probe box Open) && [[ "$(box_value file_name)" == *.bin ]] && break
+    sleep 0.1
+  done
+  xdotool key Return
+}
+
+start_viewer || e2e_finish
+for name in "a.bin:PLAIN-A:1" "${names[@]}"; do
+  IFS=: read -r file marker lines <<<"$name"
+  open_typed "$(winepath -w "$E2E_WORK/$file" 2>/dev/null)" || continue
+  check_shown "$file" "$marker" "$lines" "typed into the Open dialog"
+done
+click_button 6
+check_exit "Close after the Open dialogs"
+e2e_finish

@@ -1,0 +1,175 @@
+#!/usr/bin/env python3
+"""Drops files on the window under a point of the X screen as a file manager does: the X drag and
+drop protocol (XDND), the files offered as text/uri-list. Under Wine this is a real drop: Wine's X
+driver turns it into the WM_DROPFILES that the window's program receives.
+
+    xdnd_drop.py X Y PATH...   exit 0 once the target has finished the drop, 1 when it did not
+                               accept it or did not answer in time
+
+Only libX11 (through ctypes): nothing to build or install beyond the X server's own libraries.
+"""
+import ctypes
+import ctypes.util
+import sys
+import time
+import urllib.parse
+
+CLIENT_MESSAGE = 33
+SELECTION_REQUEST = 30
+SELECTION_NOTIFY = 31
+XDND_VERSION = 5
+
+
+class ClientMessage(ctypes.Structure):
+    _fields_ = [("type", ctypes.c_int), ("serial", ctypes.c_ulong), ("send_event", ctypes.c_int),
+                ("display", ctypes.c_void_p), ("window", ctypes.c_ulong),
+                ("message_type", ctypes.c_ulong), ("format", ctypes.c_int),
+                ("l", ctypes.c_long * 5)]
+
+
+class SelectionRequest(ctypes.Structure):
+    _fields_ = [("type", ctypes.c_int), ("serial", ctypes.c_ulong), ("send_event", ctypes.c_int),
+                ("display", ctypes.c_void_p), ("owner", ctypes.c_ulong),
+                ("requestor", ctypes.c_ulong), ("selection", ctypes.c_ulong),
+                ("target", ctypes.c_ulong), ("property", ctypes.c_ulong), ("time", ctypes.c_ulong)]
+
+
+class SelectionNotify(ctypes.Structure):
+    _fields_ = [("type", ctypes.c_int), ("serial", ctypes.c_ulong), ("send_event", ctypes.c_int),
+                ("display", ctypes.c_void_p), ("requestor", ctypes.c_ulong),
+                ("selection", ctypes.c_ulong), ("target", ctypes.c_ulong),
+                ("property", ctypes.c_ulong), ("time", ctypes.c_ulong)]
+
+
+class Event(ctypes.Union):
+    _fields_ = [("type", ctypes.c_int), ("client", ClientMessage),
+                ("request", SelectionRequest), ("notify", SelectionNotify),
+                ("pad", ctypes.c_long * 24)]
+
+
+x11 = ctypes.cdll.LoadLibrary(ctypes.util.find_library("X11") or "libX11.so.6")
+x11.XOpenDisplay.restype = ctypes.c_void_p
+x11.XOpenDisplay.argtypes = [ctypes.c_char_p]
+x11.XDefaultRootWindow.restype = ctypes.c_ulong
+x11.XDefaultRootWindow.argtypes = [ctypes.c_void_p]
+x11.XInternAtom.restype = ctypes.c_ulong
+x11.XInternAtom.argtypes = [ctypes.c_void_p, ctypes.c_char_p, ctypes.c_int]
+x11.XCreateSimpleWindow.restype = ctypes.c_ulong
+x11.XCreateSimpleWindow.argtypes = [ctypes.c_void_p, ctypes.c_ulong, ctypes.c_int, ctypes.c_int,
+                                    ctypes.c_uint, ctypes.c_uint, ctypes.c_uint, ctypes.c_ulong,
+                                    ctypes.c_ulong]
+x11.XSetSelectionOwner.argtypes = [ctypes.c_void_p, ctypes.c_ulong, ctypes.c_ulong, ctypes.c_ulong]
+x11.XTranslateCoordinates.argtypes = [ctypes.c_void_p, ctypes.c_ulong, ctypes.c_ulong,
+                                      ctypes.c_int, ctypes.c_int, ctypes.POINTER(ctypes.c_int),
+                                      ctypes.POINTER(ctypes.c_int),
+                                      ctypes.POINTER(ctypes.c_ulong)]
+x11.XGetWindowProperty.argtypes = [ctypes.c_void_p, ctypes.c_ulong, ctypes.c_ulong, ctypes.c_long,
+                                   ctypes.c_long, ctypes.c_int, ctypes.c_ulong,
+                                   ctypes.POINTER(ctypes.c_ulong), ctypes.POINTER(ctypes.c_int),
+                                   ctypes.POINTER(ctypes.c_ulong), ctypes.POINTER(ctypes.c_ulong),
+                                   ctypes.POINTER(ctypes.c_void_p)]
+x11.XFree.argtypes = [ctypes.c_void_p]
+x11.XSendEvent.argtypes = [ctypes.c_void_p, ctypes.c_ulong, ctypes.c_int, ctypes.c_long,
+                           ctypes.POINTER(Event)]
+x11.XChangeProperty.argtypes = [ctypes.c_void_p, ctypes.c_ulong, ctypes.c_ulong, ctypes.c_ulong,
+                                ctypes.c_int, ctypes.c_int, ctypes.c_char_p, ctypes.c_int]
+x11.XFlush.argtypes = [ctypes.c_void_p]
+x11.XPending.argtypes = [ctypes.c_void_p]
+x11.XNextEvent.argtypes = [ctypes.c_void_p, ctypes.POINTER(Event)]
+
+
+def main(argv):
+    if len(argv) < 4:
+        print(__doc__, file=sys.stderr)
+        return 2
+    x, y, paths = int(argv[1]), int(argv[2]), argv[3:]
+    display = x11.XOpenDisplay(None)
+    if not display:
+        print("xdnd_drop: cannot open the display", file=sys.stderr)
+        return 1
+    atom = lambda name: x11.XInternAtom(display, name.encode(), 0)
+    aware, selection, uri_list = atom("XdndAware"), atom("XdndSelection"), atom("text/uri-list")
+    root = x11.XDefaultRootWindow(display)
+    source = x11.XCreateSimpleWindow(display, root, 0, 0, 1, 1, 0, 0, 0)
+    x11.XSetSelectionOwner(display, selection, source, 0)
+    data = "".join("file://" + urllib.parse.quote(path) + "\r\n" for path in paths).encode()
+
+    # The XDND-aware window under the point: down from the root through the windows there.
+    target, window = 0, root
+    while window:
+        actual, fmt, count, after = ctypes.c_ulong(), ctypes.c_int(), ctypes.c_ulong(), ctypes.c_ulong()
+        prop = ctypes.c_void_p()
+        if window != root and x11.XGetWindowProperty(
+                display, window, aware, 0, 1, 0, 0, ctypes.byref(actual), ctypes.byref(fmt),
+                ctypes.byref(count), ctypes.byref(after), ctypes.byref(prop)) == 0:
+            if prop.value:
+                x11.XFree(prop)
+            if actual.value != 0:
+                target = window
+                break
+        dx, dy, child = ctypes.c_int(), ctypes.c_int(), ctypes.c_ulong()
+        x11.XTranslateCoordinates(display, root, window, x, y, ctypes.byref(dx), ctypes.byref(dy),
+                                  ctypes.byref(child))
+        window = child.value
+    if not target:
+        print("xdnd_drop: no window that takes drops at %d %d" % (x, y), file=sys.stderr)
+        return 1
+
+    def send(name, longs):
+        event = Event()
+        event.client.type = CLIENT_MESSAGE
+        event.client.window = target
+        event.client.message_type = atom(name)
+        event.client.format = 32
+        for i, value in enumerate(longs):
+            event.client.l[i] = value
+        x11.XSendEvent(display, target, 0, 0, ctypes.byref(event))
+        x11.XFlush(display)
+
+    # Serves the target's requests for the files until a message named `until` arrives (or, for
+    # None, for `seconds`); returns that message.
+    def serve(until, seconds):
+        deadline = time.monotonic() + seconds
+        event = Event()
+        while time.monotonic() < deadline:
+            if not x11.XPending(display):
+                time.sleep(0.01)
+                continue
+            x11.XNextEvent(display, ctypes.byref(event))
+            if event.type == SELECTION_REQUEST:
+                request = event.request
+                reply = Event()
+                reply.notify.type = SELECTION_NOTIFY
+                reply.notify.requestor = request.requestor
+                reply.notify.selection = request.selection
+                reply.notify.target = request.target
+                reply.notify.time = request.time
+                reply.notify.property = 0
+                if request.target == uri_list:
+                    x11.XChangeProperty(display, request.requestor, request.property, uri_list, 8,
+                                        0, data, len(data))
+                    reply.notify.property = request.property
+                x11.XSendEvent(display, request.requestor, 0, 0, ctypes.byref(reply))
+                x11.XFlush(display)
+            elif event.type == CLIENT_MESSAGE and until and event.client.message_type == atom(until):
+                return event.client
+        return None
+
+    copy = atom("XdndActionCopy")
+    send("XdndEnter", [source, XDND_VERSION << 24, uri_list, 0, 0])
+    serve(None, 0.5)
+    send("XdndPosition", [source, 0, (x << 16) | y, 0, copy])
+    status = serve("XdndStatus", 10)
+    if status is None or not status.l[1] & 1:
+        print("xdnd_drop: the window did not accept the drop", file=sys.stderr)
+        send("XdndLeave", [source, 0, 0, 0, 0])
+        return 1
+    send("XdndDrop", [source, 0, 0, 0, 0])
+    if serve("XdndFinished", 10) is None:
+        print("xdnd_drop: the window did not finish the drop", file=sys.stderr)
+        return 1
+    return 0
+
+
+if __name__ == "__main__":
+    sys.exit(main(sys.argv))

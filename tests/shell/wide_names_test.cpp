@@ -1,0 +1,164 @@
+// Names that code page 1252 cannot hold, through the three ways a name comes in: the command line,
+// the Open dialog with the name typed into it, and a drop of the name as the shell hands it over
+// (wide). The file shown is the file named, and the status bar names it.
+#include <windows.h>
+
+#include <string>
+
+#include "base/command_line.h"
+#include "core/paging.h"
+#include "shell/command_ids.h"
+#include "shell/main_window.h"
+#include "shell/shell_state.h"
+#include "shell/show_file.h"
+#include "shell/startup.h"
+#include "tests/shell/program_fixture.h"
+#include "tests/support/drop_files.h"
+#include "tests/support/redirected_import.h"
+#include "tests/support/wide_names.h"
+
+namespace {
+
+// The command line the process is started with, through its import of GetCommandLineW.
+std::wstring commandLine;
+LPWSTR WINAPI GivenCommandLine() { return commandLine.data(); }
+
+void NameOnTheCommandLine(const std::wstring& path) {
+  const RedirectedImport line("kernel32.dll", "GetCommandLineW",
+                              reinterpret_cast<const void*>(GivenCommandLine));
+  ASSERT_TRUE(line.Installed()) << "GetCommandLineW is not imported from kernel32";
+  // As a shell quotes a path with spaces.
+  commandLine = L"\"C:\\Program Files\\orvane.exe\" \"" + path + L"\"";
+  ShowFirstArgument(FirstArgument());
+}
+
+void NameInTheOpenDialog(const std::wstring& path) {
+  ASSERT_TRUE(AnswerOpenDialogWide(path, [] { RunCommandEvent(CMD_OPEN); }).seen);
+}
+
+void DropOnTheWindow(const std::wstring& path) {
+  HGLOBAL block = NewWideDropBlock({path});
+  ASSERT_NE(block, nullptr);
+  PostMessageA(MainWindow, WM_DROPFILES, reinterpret_cast<WPARAM>(block), 0);
+  HandleEventsUntil(WM_DROPFILES);
+}
+
+const struct {
+  const char* name;
+  void (*nameTheFile)(const std::wstring& path);
+} WAYS_IN[] = {
+    {"the command line", NameOnTheCommandLine},
+    {"Open", NameInTheOpenDialog},
+    {"a drop", DropOnTheWindow},
+};
+
+// `marker` and then dots up to `length` bytes: its first line in CharPane tells the file.
+std::string Marked(const std::string& marker, std::size_t length) {
+  return marker + std::string(length - marker.size(), '.');
+}
+
+struct Folder {
+  TempDir directory;
+  std::string plain = directory.WriteText("a.bin", Marked("PLAIN-A", 100));
+  std::wstring fullwidth = WriteWide(directory, FULLWIDTH_NAME, Marked("FULLWIDTH-A", 200));
+  std::wstring cjk = WriteWide(directory, CJK_NAME, Marked("CJK-NAME", 300));
+  std::wstring emoji = WriteWide(directory, EMOJI_NAME, Marked("EMOJI-NAME", 400));
+};
+
+using WideNameTest = ProgramTest;
+
+// "ａ.bin" beside "a.bin": the ANSI calls' best fit would show "a.bin". The CJK and emoji names
+// would arrive with '?' and show nothing.
+TEST_F(WideNameTest, EachWayInShowsTheFileNamedAndNamesItInTheStatusBar) {
+  const Folder folder;
+  const struct {
+    const char* name;
+    std::wstring path;
+    const char* marker;
+    std::int64_t length;
+  } files[] = {
+      {"the fullwidth a", folder.fullwidth, "FULLWIDTH-A", 200},
+      {"CJK letters", folder.cjk, "CJK-NAME", 300},
+      {"an emoji", folder.emoji, "EMOJI-NAME", 400},
+  };
+  for (const auto& way : WAYS_IN) {
+    for (const auto& file : files) {
+      SCOPED_TRACE(std::string(way.name) + ", " + file.name);
+      ResetProgram();
+      way.nameTheFile(file.path);
+      EXPECT_EQ(viewerState.fileLength, file.length);
+      EXPECT_EQ(WindowText(CharPane).rfind(file.marker, 0), 0u) << WindowText(CharPane);
+      EXPECT_EQ(WindowText(CharPane).find("PLAIN-A"), std::string::npos);
+      EXPECT_EQ(LongPathOfAnsi(viewerState.loadedPath), LongPathOf(file.path))
+          << viewerState.loadedPath;
+      EXPECT_EQ(WindowText(StatusBar), viewerState.loadedPath);
+      EXPECT_EQ(viewerState.currentPath, viewerState.loadedPath);
+    }
+  }
+}
+
+// A volume without short names gives the long path back for a short one.
+DWORD WINAPI NoShortName(LPCWSTR longPath, LPWSTR shortPath, DWORD size) {
+  const std::wstring answer = longPath;
+  if (size <= answer.size()) return static_cast<DWORD>(answer.size() + 1);
+  answer.copy(shortPath, answer.size());
+  shortPath[answer.size()] = L'\0';
+  return static_cast<DWORD>(answer.size());
+}
+
+// A name that the code page cannot hold and that has no short name has no ANSI path: it is
+// handled as a missing file, and the file shown before stays, under its own path.
+TEST_F(WideNameTest, ANameWithoutAnAnsiPathChangesNothingOnTheScreen) {
+  const Folder folder;
+  const RedirectedImport noShortNames("kernel32.dll", "GetShortPathNameW",
+                                      reinterpret_cast<const void*>(NoShortName));
+  ASSERT_TRUE(noShortNames.Installed()) << "GetShortPathNameW is not imported from kernel32";
+  for (const auto& way : WAYS_IN) {
+    for (const std::wstring& path : {folder.fullwidth, folder.cjk, folder.emoji}) {
+      SCOPED_TRACE(way.name);
+      ResetProgram();
+      ASSERT_TRUE(ShowFileIfExists(folder.plain));
+      const std::string hexBefore = WindowText(HexPane);
+      way.nameTheFile(path);
+      EXPECT_EQ(viewerState.loadedPath, folder.plain);
+      EXPECT_EQ(viewerState.fileLength, 100);
+      EXPECT_EQ(WindowText(StatusBar), folder.plain);
+      EXPECT_EQ(WindowText(HexPane), hexBefore);
+      EXPECT_EQ(ListRows(OffsetList).size(), 7u);
+      // Nothing names the file: start-up falls back to the program's folder, Open and a drop to
+      // no path, as after a cancelled Open.
+      EXPECT_EQ(viewerState.currentPath,
+                way.nameTheFile == NameOnTheCommandLine ? ProgramDirectory() : "");
+    }
+  }
+}
+
+// The program's own folder, where Open starts after New, comes through the same conversion: in a
+// folder of a CJK name, the first Open starts there, and a bare name typed into it names the file
+// in that folder.
+std::wstring modulePath;
+DWORD WINAPI GivenModulePath(HMODULE, LPWSTR path, DWORD size) {
+  const DWORD length = static_cast<DWORD>(modulePath.size() < size ? modulePath.size() : size - 1);
+  modulePath.copy(path, length);
+  path[length] = L'\0';
+  return length;
+}
+
+TEST_F(WideNameTest, OpenStartsInTheProgramsFolderWhateverItsName) {
+  TempDir directory;
+  const std::wstring programFolder = WideFile(directory, L"\u65E5\u672C\u8A9E");
+  ASSERT_TRUE(CreateDirectoryW(programFolder.c_str(), nullptr));
+  WriteWide(directory, L"\u65E5\u672C\u8A9E\\orvane.exe", "not run");
+  WriteWide(directory, L"\u65E5\u672C\u8A9E\\beside.bin", Marked("BESIDE", 50));
+  modulePath = programFolder + L"\\orvane.exe";
+  const RedirectedImport module("kernel32.dll", "GetModuleFileNameW",
+                                reinterpret_cast<const void*>(GivenModulePath));
+  ASSERT_TRUE(module.Installed()) << "GetModuleFileNameW is not imported from kernel32";
+  RunCommandEvent(CMD_NEW);
+  EXPECT_EQ(LongPathOfAnsi(viewerState.currentPath), LongPathOf(programFolder + L"\\"));
+  ASSERT_TRUE(AnswerDialog("Open", "beside.bin", false, [] { RunCommandEvent(CMD_OPEN); }).seen);
+  EXPECT_EQ(WindowText(CharPane).rfind("BESIDE", 0), 0u) << WindowText(CharPane);
+  EXPECT_EQ(LongPathOfAnsi(viewerState.loadedPath), LongPathOf(programFolder + L"\\beside.bin"));
+}
+
+}  // namespace

@@ -1,0 +1,29 @@
+#pragma once
+
+#include <windows.h>
+
+#include <string>
+
+#include "tests/support/temp_dir.h"
+
+// Files under names that code page 1252 cannot hold, as users get them from web pages and chats.
+
+// "ａ.bin": its first letter the fullwidth a (U+FF41), which the system's best-fit conversion
+// turns into a plain "a".
+extern const wchar_t* const FULLWIDTH_NAME;
+// "日本語.bin" and "smile 😀.bin" (a pair of surrogates): letters with no look-alike, which the
+// system's conversion turns into '?'.
+extern const wchar_t* const CJK_NAME;
+extern const wchar_t* const EMOJI_NAME;
+
+// An ANSI path of the tests (a TempDir's) read in the process's code page.
+std::wstring WideOfAnsi(const std::string& ansi);
+// `name` inside `directory`, wide.
+std::wstring WideFile(const TempDir& directory, const std::wstring& name);
+// Writes `bytes` to WideFile(directory, name) and returns that path; a failed write fails the test.
+std::wstring WriteWide(const TempDir& directory, const std::wstring& name,
+                       const std::string& bytes);
+// The file a path names, as its full long form ("" when it names nothing): an ANSI path, short
+// parts and all, compares equal to the wide path of the same file.
+std::wstring LongPathOf(const std::wstring& path);
+std::wstring LongPathOfAnsi(const std::string& ansi);
