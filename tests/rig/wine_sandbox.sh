@@ -74,16 +74,17 @@ check_left "$dir" "one wineserver"
 
 # 2. and 3. The limit: COMMAND, its limit, the status and what the error output must hold. The
 # first ends half a second before its limit, so that the limit comes while the stop runs (it takes
-# about a second) and never before the command has ended.
+# about a second) and never before the command has ended. The second would outlast this test's
+# own limit: a sandbox that waited for it fails the test there, and one that left it running fails
+# the check of what is left, with no clock read here.
 cases=(
   "sleep 2.5|3|0|"
-  "sleep 30|2|124|wine-sandbox: sleep 30 still ran after its limit of 2 s; stopped"
+  "sleep 600|2|124|wine-sandbox: sleep 600 still ran after its limit of 2 s; stopped"
 )
 for entry in "${cases[@]}"; do
   IFS='|' read -r command limit expected message <<<"$entry"
   dir="$own/limit-$limit"
   mkdir "$dir"
-  started=$SECONDS
   # shellcheck disable=SC2086
   errors=$(ORVANE_SANDBOX_LIMIT=$limit ORVANE_WINE_RUN_DIR="$dir" "$tools/wine-sandbox" "$build" \
     $command 2>&1 >/dev/null)
@@ -92,7 +93,6 @@ for entry in "${cases[@]}"; do
   [ "$status" -eq "$expected" ] || fail "$what: status $status, expected $expected ($errors)"
   if [ -n "$message" ]; then
     grep -qxF -- "$message" <<<"$errors" || fail "$what: the error output is '$errors'"
-    [ $((SECONDS - started)) -lt 25 ] || fail "$what: it ran $((SECONDS - started)) s"
   else
     [ -z "$errors" ] || fail "$what: the error output is '$errors'"
   fi
