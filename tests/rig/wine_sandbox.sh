@@ -40,14 +40,21 @@ check_left() {
 }
 
 # The wineservers of the prefix the sandbox made, counted while a Wine program of the command
-# runs; the count is what the command itself prints.
+# runs; the count is what the command itself prints. Counted before that program runs, a second
+# server would not be there yet: no program, no count.
 count_servers() {
+  local running=""
   sleep 30 2>/dev/null | wine cmd >/dev/null 2>&1 &
   for _ in $(seq 1 100); do
-    [ -n "$(wine_pids 'cmd\.exe')" ] && break
+    running=$(wine_pids 'cmd\.exe')
+    [ -n "$running" ] && break
     sleep 0.2
   done
-  echo "servers=$(wine_pids wineserver | wc -l)"
+  if [ -n "$running" ]; then
+    echo "servers=$(wine_pids wineserver | wc -l)"
+  else
+    echo "no Wine program of the command ran within 20 s"
+  fi
   wineserver -k >/dev/null 2>&1
 }
 # The processes of this prefix whose command line holds WORD.

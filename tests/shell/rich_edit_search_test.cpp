@@ -23,7 +23,6 @@
 
 namespace {
 
-
 // The planted library: this test program lies in a folder of its own inside the build's tests
 // folder.
 std::string PlantedLibrary() { return PlantedLibraryIn(ProgramFolder() + "..\\"); }
@@ -70,7 +69,10 @@ class Planted {
 
   bool Copied() const { return copied_; }
   // Whether either plant has been loaded since the marks were last cleared.
-  bool Loaded() const { return FileExists(ProgramFolder() + PLANTED_LIBRARY_MARK) || FileExists(current_.File(PLANTED_LIBRARY_MARK)); }
+  bool Loaded() const {
+    return FileExists(ProgramFolder() + PLANTED_LIBRARY_MARK) ||
+           FileExists(current_.File(PLANTED_LIBRARY_MARK));
+  }
   void ClearMarks() const {
     DeleteFileA((ProgramFolder() + PLANTED_LIBRARY_MARK).c_str());
     DeleteFileA(current_.File(PLANTED_LIBRARY_MARK).c_str());

@@ -126,7 +126,8 @@ TEST_F(WideNameTest, ANameWithoutAnAnsiPathChangesNothingOnTheScreen) {
       EXPECT_EQ(WindowText(StatusBar), folder.plain);
       EXPECT_EQ(WindowText(HexPane), hexBefore);
       EXPECT_EQ(ListRows(OffsetList).size(),
-                static_cast<std::size_t>((100 + testpage::BYTES_PER_LINE - 1) / testpage::BYTES_PER_LINE));
+                static_cast<std::size_t>((100 + testpage::BYTES_PER_LINE - 1) /
+                                         testpage::BYTES_PER_LINE));
       // Nothing names the file: start-up falls back to the program's folder, Open and a drop to
       // no path, as after a cancelled Open.
       EXPECT_EQ(viewerState.currentPath,
