@@ -26,7 +26,8 @@ using PageScreenTest = ProgramTest;
 // Pages 0 to 3, the last one not whole: the steps show whole pages, a part of one after a whole
 // one, and a whole one after a part.
 constexpr std::int64_t WHOLE_PAGES = 3;
-constexpr std::size_t LINES = WHOLE_PAGES * testpage::LINES_PER_PAGE + 16;
+constexpr std::size_t LAST_PAGE_LINES = 16;
+constexpr std::size_t LINES = WHOLE_PAGES * testpage::LINES_PER_PAGE + LAST_PAGE_LINES;
 
 // Pixels of `area` inside `cell` for which `counts` holds.
 template <typename Counts>
