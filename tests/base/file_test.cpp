@@ -65,22 +65,27 @@ TEST(QueryFileSizeTest, SizeForFilesMinusTwoForDirectoriesMinusOneForNothing) {
 
 TEST(FileAccessTest, ReadsAtAnOffsetAndLeavesTheRestOfTheDestination) {
   TempDir dir;
-  const std::vector<std::uint8_t> content = Pattern(1000);
+  const std::vector<std::uint8_t> content = Pattern(SERVED_LENGTH);
   const std::string path = dir.Write("thousand.bin", content);
   FileHandle file = OpenFileForReading(path);
   ASSERT_TRUE(file.IsValid());
-  EXPECT_EQ(FileLength(file), 1000);
+  EXPECT_EQ(FileLength(file), SERVED_LENGTH);
 
   const struct {
     std::int64_t offset;
     std::int64_t delivered;
-  } cases[] = {
-      {0, 448}, {448, 448}, {896, 104}, {999, 1}, {1000, 0}, {5000, 0}, {std::int64_t{1} << 40, 0}};
+  } cases[] = {{0, PAGE_SIZE},
+               {PAGE_SIZE, PAGE_SIZE},
+               {2 * PAGE_SIZE, 104},
+               {SERVED_LENGTH - 1, 1},
+               {SERVED_LENGTH, 0},
+               {5000, 0},
+               {std::int64_t{1} << 40, 0}};
   for (const auto& c : cases) {
     SCOPED_TRACE("offset " + std::to_string(c.offset));
-    std::vector<std::uint8_t> destination(448, 0xEE);
-    EXPECT_EQ(ReadFileAt(file, c.offset, destination.data(), 448), c.delivered);
-    for (std::int64_t k = 0; k < 448; ++k) {
+    std::vector<std::uint8_t> destination(PAGE_SIZE, 0xEE);
+    EXPECT_EQ(ReadFileAt(file, c.offset, destination.data(), PAGE_SIZE), c.delivered);
+    for (std::int64_t k = 0; k < PAGE_SIZE; ++k) {
       const std::uint8_t expected =
           k < c.delivered ? content[static_cast<std::size_t>(c.offset + k)] : 0xEE;
       ASSERT_EQ(destination[static_cast<std::size_t>(k)], expected) << "byte " << k;
@@ -191,7 +196,7 @@ TEST(ReadLoopTest, AnErrorFailsTheWholeRead) {
 // any offset, and the file layer says so instead of delivering nothing as at the end of a file.
 TEST(FileAccessTest, AReadTheSystemRefusesFailsAndIsNotTheEnd) {
   TempDir dir;
-  const std::string path = dir.Write("thousand.bin", Pattern(1000));
+  const std::string path = dir.Write("thousand.bin", Pattern(SERVED_LENGTH));
 #ifdef _WIN32
   // Only the attributes: no read or write access, so that the sharing of the reading handle
   // beside it does not come into play.
@@ -204,11 +209,12 @@ TEST(FileAccessTest, AReadTheSystemRefusesFailsAndIsNotTheEnd) {
   ASSERT_TRUE(unreadable.IsValid());
   const FileHandle readable = OpenFileForReading(path);
   ASSERT_TRUE(readable.IsValid());
-  for (const std::int64_t offset : {0, 448, 999, 1000, 5000}) {
+  for (const std::int64_t offset : {std::int64_t{0}, std::int64_t{PAGE_SIZE}, SERVED_LENGTH - 1,
+                                    SERVED_LENGTH, std::int64_t{5000}}) {
     SCOPED_TRACE("offset " + std::to_string(offset));
     std::vector<std::uint8_t> destination(PAGE_SIZE, 0xEE);
     EXPECT_EQ(ReadFileAt(unreadable, offset, destination.data(), PAGE_SIZE), -1);
-    const std::int64_t there = std::clamp<std::int64_t>(1000 - offset, 0, PAGE_SIZE);
+    const std::int64_t there = std::clamp<std::int64_t>(SERVED_LENGTH - offset, 0, PAGE_SIZE);
     EXPECT_EQ(ReadFileAt(readable, offset, destination.data(), PAGE_SIZE), there);
   }
 }

@@ -5,9 +5,9 @@
 # every code page (Wine makes it a plain file), and nothing is shown for it.
 . "$(dirname "$0")/e2e_lib.sh"
 
-printf 'PLAIN-FILE......%.0s' 1 2 >"$E2E_WORK/COMą.txt"
-printf 'PLAIN-FILE......%.0s' 1 2 >"$E2E_WORK/LPTі.txt"
-printf 'THE-PORT........' >"$E2E_WORK/COM¹.txt"
+make_marked_file "$E2E_WORK/COMą.txt" PLAIN-FILE 2
+make_marked_file "$E2E_WORK/LPTі.txt" PLAIN-FILE 2
+make_marked_file "$E2E_WORK/COM¹.txt" THE-PORT 1
 
 # LANG CODE_PAGE FILE ROWS: FILE named on the command line under LANG shows ROWS lines.
 for run in "pl_PL.UTF-8 1250 COMą.txt 2" "ru_RU.UTF-8 1251 LPTі.txt 2" \

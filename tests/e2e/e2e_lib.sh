@@ -23,12 +23,21 @@ E2E_PROBE_LOG="$E2E_WORK/probe.log"
 : >"$E2E_VIEWER_LOG"
 : >"$E2E_PROBE_LOG"
 
+# However the script ends, a failed check fails it: an exit 0 that did not go through e2e_finish
+# (a script that ends without it, a bare exit) must not pass a run whose checks failed.
 e2e_cleanup() {
+  local status=$?
   if [ -n "$E2E_PID" ] && kill -0 "$E2E_PID" 2>/dev/null; then
     kill "$E2E_PID" 2>/dev/null
     wait "$E2E_PID" 2>/dev/null
   fi
+  if [ "$status" -eq 0 ] && [ "$E2E_FAILURES" -ne 0 ]; then
+    e2e_show_output
+    echo "$E2E_FAILURES check(s) failed, yet the script ended with status 0" >&2
+    status=1
+  fi
   rm -rf "$E2E_WORK"
+  exit "$status"
 }
 trap e2e_cleanup EXIT
 
@@ -208,12 +217,21 @@ make_file() {
   winepath -w "$path" 2>/dev/null
 }
 
-# A file of LINES lines of 16 printable bytes, line i reading "%05d" of i then "abcdefghijk", so
-# that a copied selection tells its line; prints its Windows path.
+# A file of LINES lines of BYTES_PER_LINE printable bytes, line i reading "%05d" of i then letters
+# from "a" on, so that a copied selection tells its line; prints its Windows path.
 make_text_file() {
-  local path=$1 lines=$2 i
-  for ((i = 0; i < lines; i++)); do printf '%05dabcdefghijk' "$i"; done >"$path"
+  local path=$1 lines=$2 i letters=abcdefghijklmnopqrstuvwxyz
+  letters=${letters:0:BYTES_PER_LINE-5}
+  for ((i = 0; i < lines; i++)); do printf '%05d%s' "$i" "$letters"; done >"$path"
   winepath -w "$path" 2>/dev/null
+}
+
+# make_marked_file PATH MARKER LINES: LINES lines of BYTES_PER_LINE bytes, each MARKER and then
+# dots, so that the first line in CharPane tells the file.
+make_marked_file() {
+  local line i
+  line=$(printf '%s%*s' "$2" $((BYTES_PER_LINE - ${#2})) '' | tr ' ' .)
+  for ((i = 0; i < $3; i++)); do printf '%s' "$line"; done >"$1"
 }
 
 # Polls for a message box captioned TITLE; on success E2E_BOX holds what the probe read of it.

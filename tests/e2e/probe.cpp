@@ -25,6 +25,7 @@
 #include <string>
 #include <vector>
 
+#include "core/viewer_state.h"
 #include "tests/support/screen_pixels.h"
 
 namespace {
@@ -235,8 +236,9 @@ int Point(const std::string& which, int position) {
   return 0;
 }
 
-// The two colours of HexPane's pairs, as the viewer is documented to give them (COLORREF).
-constexpr COLORREF PAIR_COLORS[2] = {0x00A58F5A, 0x004DD4B2};
+// The two colours of HexPane's pairs: the product's own statement of them, which the renderer's
+// tests hold to the colours documented.
+constexpr const ColorRef (&PAIR_COLORS)[2] = PANE_COLORS;
 
 // The lines of ink of `color` that the screen shows in `control`'s client area: runs of pixel rows
 // with a pixel of that colour, each line of text one run.

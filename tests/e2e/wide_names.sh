@@ -5,10 +5,10 @@
 # the file shown (its short form, which names the same file).
 . "$(dirname "$0")/e2e_lib.sh"
 
-printf 'PLAIN-A.........' >"$E2E_WORK/a.bin"
-printf 'FULLWIDTH-A.....%.0s' 1 2 >"$E2E_WORK/ａ.bin"
-printf 'CJK-NAME........%.0s' 1 2 3 >"$E2E_WORK/日本語.bin"
-printf 'EMOJI-NAME......%.0s' 1 2 3 4 >"$E2E_WORK/smile 😀.bin"
+make_marked_file "$E2E_WORK/a.bin" PLAIN-A 1
+make_marked_file "$E2E_WORK/ａ.bin" FULLWIDTH-A 2
+make_marked_file "$E2E_WORK/日本語.bin" CJK-NAME 3
+make_marked_file "$E2E_WORK/smile 😀.bin" EMOJI-NAME 4
 
 # The Unix file that the status bar's Windows path names.
 status_file() { winepath -u "$(state_value status)" 2>/dev/null; }

@@ -253,7 +253,7 @@ TEST_F(EventQueueTest, ADropArrivesAsTheRawMessageWithAUsableDropHandle) {
   const std::vector<TakenEvent> taken = DrainEvents();
   int drops = 0;
   for (const TakenEvent& event : taken) {
-    if (event.code != 563) continue;
+    if (event.code != WM_DROPFILES) continue;
     ++drops;
     ASSERT_EQ(event.messageParam, reinterpret_cast<WPARAM>(drop));
     // The framework neither finished nor freed the drop: it still names the file.

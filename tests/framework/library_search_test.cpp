@@ -9,35 +9,23 @@
 #include <string>
 
 #include "framework/framework.h"
+#include "tests/support/planted_library.h"
 #include "tests/support/temp_dir.h"
 
 namespace {
 
 constexpr char PLANTED_NAME[] = "orvane-search-plant.dll";
-constexpr char MARK[] = "planted-library-loaded";
 
-// The folder of this test program, with its trailing backslash.
-std::string ProgramFolder() {
-  char path[MAX_PATH] = {};
-  DWORD length = GetModuleFileNameA(nullptr, path, MAX_PATH);
-  while (length > 0 && path[length - 1] != '\\') --length;
-  return std::string(path, length);
-}
-
-// The planted library, which the build puts in the folder "planted" beside this test program.
-std::string PlantedLibrary() { return ProgramFolder() + "planted\\riched20.dll"; }
-
-bool Exists(const std::string& path) {
-  return GetFileAttributesA(path.c_str()) != INVALID_FILE_ATTRIBUTES;
-}
+// The planted library: the build's tests folder holds this test program.
+std::string PlantedLibrary() { return PlantedLibraryIn(ProgramFolder()); }
 
 // Loads the planted name by the search and says whether it loaded or left its mark in `folder`.
 bool PlantLoads(const std::string& folder) {
-  const std::string mark = folder + MARK;
+  const std::string mark = folder + PLANTED_LIBRARY_MARK;
   DeleteFileA(mark.c_str());
   HMODULE planted = LoadLibraryA(PLANTED_NAME);
   if (planted != nullptr) FreeLibrary(planted);
-  const bool marked = Exists(mark);
+  const bool marked = FileExists(mark);
   DeleteFileA(mark.c_str());
   return planted != nullptr || marked;
 }
@@ -51,7 +39,7 @@ class PlantedBesideTheProgram {
   }
   ~PlantedBesideTheProgram() {
     DeleteFileA(path_.c_str());
-    DeleteFileA((ProgramFolder() + MARK).c_str());
+    DeleteFileA((ProgramFolder() + PLANTED_LIBRARY_MARK).c_str());
   }
   PlantedBesideTheProgram(const PlantedBesideTheProgram&) = delete;
   PlantedBesideTheProgram& operator=(const PlantedBesideTheProgram&) = delete;

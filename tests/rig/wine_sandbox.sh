@@ -40,14 +40,21 @@ check_left() {
 }
 
 # The wineservers of the prefix the sandbox made, counted while a Wine program of the command
-# runs; the count is what the command itself prints.
+# runs; the count is what the command itself prints. Counted before that program runs, a second
+# server would not be there yet: no program, no count.
 count_servers() {
+  local running=""
   sleep 30 2>/dev/null | wine cmd >/dev/null 2>&1 &
   for _ in $(seq 1 100); do
-    [ -n "$(wine_pids 'cmd\.exe')" ] && break
+    running=$(wine_pids 'cmd\.exe')
+    [ -n "$running" ] && break
     sleep 0.2
   done
-  echo "servers=$(wine_pids wineserver | wc -l)"
+  if [ -n "$running" ]; then
+    echo "servers=$(wine_pids wineserver | wc -l)"
+  else
+    echo "no Wine program of the command ran within 20 s"
+  fi
   wineserver -k >/dev/null 2>&1
 }
 # The processes of this prefix whose command line holds WORD.
@@ -74,16 +81,17 @@ check_left "$dir" "one wineserver"
 
 # 2. and 3. The limit: COMMAND, its limit, the status and what the error output must hold. The
 # first ends half a second before its limit, so that the limit comes while the stop runs (it takes
-# about a second) and never before the command has ended.
+# about a second) and never before the command has ended. The second would outlast this test's
+# own limit: a sandbox that waited for it fails the test there, and one that left it running fails
+# the check of what is left, with no clock read here.
 cases=(
   "sleep 2.5|3|0|"
-  "sleep 30|2|124|wine-sandbox: sleep 30 still ran after its limit of 2 s; stopped"
+  "sleep 600|2|124|wine-sandbox: sleep 600 still ran after its limit of 2 s; stopped"
 )
 for entry in "${cases[@]}"; do
   IFS='|' read -r command limit expected message <<<"$entry"
   dir="$own/limit-$limit"
   mkdir "$dir"
-  started=$SECONDS
   # shellcheck disable=SC2086
   errors=$(ORVANE_SANDBOX_LIMIT=$limit ORVANE_WINE_RUN_DIR="$dir" "$tools/wine-sandbox" "$build" \
     $command 2>&1 >/dev/null)
@@ -92,7 +100,6 @@ for entry in "${cases[@]}"; do
   [ "$status" -eq "$expected" ] || fail "$what: status $status, expected $expected ($errors)"
   if [ -n "$message" ]; then
     grep -qxF -- "$message" <<<"$errors" || fail "$what: the error output is '$errors'"
-    [ $((SECONDS - started)) -lt 25 ] || fail "$what: it ran $((SECONDS - started)) s"
   else
     [ -z "$errors" ] || fail "$what: the error output is '$errors'"
   fi

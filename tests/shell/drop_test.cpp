@@ -14,6 +14,7 @@
 #include "tests/shell/program_fixture.h"
 #include "tests/support/drop_files.h"
 #include "tests/support/finished_drops.h"
+#include "tests/support/page_geometry.h"
 
 namespace {
 
@@ -46,8 +47,10 @@ struct DropCase {
 
 TEST_F(DropTest, OnlyTheFirstOfSeveralCountsAndTheDropIsFinished) {
   TempDir directory;
-  const std::string before = directory.WriteText("before.bin", LineText(30));
-  const std::string first = directory.WriteText("first.bin", LineText(60));
+  constexpr std::size_t BEFORE_LINES = 30;
+  constexpr std::size_t FIRST_LINES = 60;
+  const std::string before = directory.WriteText("before.bin", LineText(BEFORE_LINES));
+  const std::string first = directory.WriteText("first.bin", LineText(FIRST_LINES));
   const std::string second = directory.WriteText("second.bin", LineText(90));
   const std::string folder = directory.MakeDirectory("folder");
   const std::string missing = directory.File("missing.bin");
@@ -67,7 +70,10 @@ TEST_F(DropTest, OnlyTheFirstOfSeveralCountsAndTheDropIsFinished) {
     const std::string loaded = c.loads ? c.first.front() : before;
     EXPECT_EQ(viewerState.loadedPath, loaded) << c.name;
     EXPECT_EQ(WindowText(StatusBar), loaded) << c.name;
-    EXPECT_EQ(viewerState.fileLength, c.loads ? 960 : 480) << c.name;
+    EXPECT_EQ(
+        viewerState.fileLength,
+        static_cast<std::int64_t>(c.loads ? FIRST_LINES : BEFORE_LINES) * testpage::BYTES_PER_LINE)
+        << c.name;
   }
 }
 
@@ -141,7 +147,9 @@ TEST_F(DropTest, ADropWhileTheAboutBoxIsUpIsFinishedUnused) {
 TEST_F(DropTest, ADropAfterTheAboutBoxHasClosedIsShownAndFinishedOnce) {
   TempDir directory;
   const std::string inTheBox = directory.WriteText("in the box.bin", LineText(30));
-  const std::string afterTheBox = directory.WriteText("after the box.bin", LineText(60));
+  constexpr std::size_t AFTER_THE_BOX_LINES = 60;
+  const std::string afterTheBox =
+      directory.WriteText("after the box.bin", LineText(AFTER_THE_BOX_LINES));
   const FinishedDrops finished;
   ASSERT_TRUE(finished.Installed());
   HGLOBAL boxDrop = NewDropBlock({inTheBox});
@@ -157,7 +165,8 @@ TEST_F(DropTest, ADropAfterTheAboutBoxHasClosedIsShownAndFinishedOnce) {
             (std::vector<HDROP>{static_cast<HDROP>(boxDrop), static_cast<HDROP>(loopDrop)}));
   EXPECT_EQ(viewerState.loadedPath, afterTheBox);
   EXPECT_EQ(WindowText(StatusBar), afterTheBox);
-  EXPECT_EQ(viewerState.fileLength, 960);
+  EXPECT_EQ(viewerState.fileLength,
+            static_cast<std::int64_t>(AFTER_THE_BOX_LINES) * testpage::BYTES_PER_LINE);
 }
 
 }  // namespace

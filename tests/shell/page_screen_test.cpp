@@ -16,6 +16,7 @@
 #include "shell/shell_state.h"
 #include "tests/shell/program_fixture.h"
 #include "tests/support/expected_page.h"
+#include "tests/support/page_geometry.h"
 #include "tests/support/screen_pixels.h"
 
 namespace {
@@ -24,7 +25,9 @@ using PageScreenTest = ProgramTest;
 
 // Pages 0 to 3, the last one not whole: the steps show whole pages, a part of one after a whole
 // one, and a whole one after a part.
-constexpr std::size_t LINES = 100;
+constexpr std::int64_t WHOLE_PAGES = 3;
+constexpr std::size_t LAST_PAGE_LINES = 16;
+constexpr std::size_t LINES = WHOLE_PAGES * testpage::LINES_PER_PAGE + LAST_PAGE_LINES;
 
 // Pixels of `area` inside `cell` for which `counts` holds.
 template <typename Counts>
@@ -275,7 +278,7 @@ TEST_F(PageScreenTest, EveryLoadAndEveryStepPutsTheWholePageOnTheScreen) {
     ExpectPageOnScreen(file, 0);
     // Through every page, across the wrap to the first, and back across it.
     const std::int64_t lastPage = viewerState.lastPage;
-    ASSERT_GT(lastPage, 1);
+    ASSERT_EQ(lastPage, WHOLE_PAGES);
     for (std::int64_t page = 1; page <= lastPage + 1; ++page) {
       RunCommandEvent(CMD_FORWARD);
       ExpectPageOnScreen(file, page % (lastPage + 1));

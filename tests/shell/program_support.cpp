@@ -12,6 +12,7 @@
 #include "shell/shell_state.h"
 #include "shell/startup.h"
 #include "tests/support/drop_files.h"
+#include "tests/support/page_geometry.h"
 
 namespace {
 
@@ -109,11 +110,14 @@ void SetClipboardText(const std::string& text) {
 }
 
 std::string LineText(std::size_t lines) {
+  const std::string letters =
+      std::string("abcdefghijklmnopqrstuvwxyz").substr(0, testpage::BYTES_PER_LINE - 5);
   std::string text;
   for (std::size_t i = 0; i < lines; ++i) {
-    char line[17];
-    std::snprintf(line, sizeof(line), "%05uabcdefghijk", static_cast<unsigned>(i));
-    text += line;
+    char number[12];
+    std::snprintf(number, sizeof(number), "%05u", static_cast<unsigned>(i));
+    text += number;
+    text += letters;
   }
   return text;
 }

@@ -45,6 +45,6 @@ std::string PaneSelectionText(HWND pane);  // "start end"
 std::string ClipboardText();
 void SetClipboardText(const std::string& text);
 
-// `length` bytes of readable text that tells its lines apart: line i reads "%05d" of i, then
-// "abcdefghijk".
+// `lines` lines of the tests' BYTES_PER_LINE bytes of readable text that tells its lines apart:
+// line i reads "%05d" of i, then letters from "a" on ("abcdefghijk" in a line of 16).
 std::string LineText(std::size_t lines);

@@ -17,27 +17,15 @@
 #include "shell/shell_state.h"
 #include "shell/startup.h"
 #include "tests/support/dialog_answerer.h"
+#include "tests/support/planted_library.h"
 #include "tests/support/redirected_import.h"
 #include "tests/support/temp_dir.h"
 
 namespace {
 
-constexpr char MARK[] = "planted-library-loaded";
-
-// The folder of this test program, with its trailing backslash.
-std::string ProgramFolder() {
-  char path[MAX_PATH] = {};
-  DWORD length = GetModuleFileNameA(nullptr, path, MAX_PATH);
-  while (length > 0 && path[length - 1] != '\\') --length;
-  return std::string(path, length);
-}
-
-// The planted library, which the build puts in the folder "planted" beside this one.
-std::string PlantedLibrary() { return ProgramFolder() + "..\\planted\\riched20.dll"; }
-
-bool Exists(const std::string& path) {
-  return GetFileAttributesA(path.c_str()) != INVALID_FILE_ATTRIBUTES;
-}
+// The planted library: this test program lies in a folder of its own inside the build's tests
+// folder.
+std::string PlantedLibrary() { return PlantedLibraryIn(ProgramFolder() + "..\\"); }
 
 std::string SystemFolder() {
   char folder[MAX_PATH] = {};
@@ -81,10 +69,13 @@ class Planted {
 
   bool Copied() const { return copied_; }
   // Whether either plant has been loaded since the marks were last cleared.
-  bool Loaded() const { return Exists(ProgramFolder() + MARK) || Exists(current_.File(MARK)); }
+  bool Loaded() const {
+    return FileExists(ProgramFolder() + PLANTED_LIBRARY_MARK) ||
+           FileExists(current_.File(PLANTED_LIBRARY_MARK));
+  }
   void ClearMarks() const {
-    DeleteFileA((ProgramFolder() + MARK).c_str());
-    DeleteFileA(current_.File(MARK).c_str());
+    DeleteFileA((ProgramFolder() + PLANTED_LIBRARY_MARK).c_str());
+    DeleteFileA(current_.File(PLANTED_LIBRARY_MARK).c_str());
   }
 
  private:

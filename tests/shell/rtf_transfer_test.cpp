@@ -17,6 +17,7 @@
 #include "shell/shell_state.h"
 #include "tests/shell/shell_environment.h"
 #include "tests/support/gui_support.h"
+#include "tests/support/page_geometry.h"
 #include "tests/support/temp_dir.h"
 
 namespace {
@@ -107,18 +108,21 @@ class RtfTransferTest : public testing::Test {
 
 TEST_F(RtfTransferTest, EachPaneIsHandedExactlyItsDocumentOfThePageOnEveryLoadAndStep) {
   // Five pages, the last of them short.
-  const std::string file = dir_.Write("pages.bin", PatternBytes(2000));
+  constexpr testpage::PagedFile PAGES = testpage::FIVE_PAGES;
+  const std::string file =
+      dir_.Write("pages.bin", PatternBytes(static_cast<std::size_t>(PAGES.length)));
   const struct {
     const char* what;
     std::function<int()> show;
+    std::int64_t page;
   } steps[] = {
-      {"the load", [&] { return LoadFile(file); }},
-      {"Forward to page 1", [] { return ShowPage(+1); }},
-      {"Forward to page 2", [] { return ShowPage(+1); }},
-      {"Forward to page 3", [] { return ShowPage(+1); }},
-      {"Forward to the short last page", [] { return ShowPage(+1); }},
-      {"Forward, round to page 0", [] { return ShowPage(+1); }},
-      {"Back to the short last page", [] { return ShowPage(-1); }},
+      {"the load", [&] { return LoadFile(file); }, 0},
+      {"Forward to page 1", [] { return ShowPage(+1); }, 1},
+      {"Forward to page 2", [] { return ShowPage(+1); }, 2},
+      {"Forward to page 3", [] { return ShowPage(+1); }, 3},
+      {"Forward to the short last page", [] { return ShowPage(+1); }, PAGES.lastPage},
+      {"Forward, round to page 0", [] { return ShowPage(+1); }, 0},
+      {"Back to the short last page", [] { return ShowPage(-1); }, PAGES.lastPage},
   };
   for (const auto& step : steps) {
     SCOPED_TRACE(step.what);
@@ -127,6 +131,7 @@ TEST_F(RtfTransferTest, EachPaneIsHandedExactlyItsDocumentOfThePageOnEveryLoadAn
     {
       const HandedOver handed;
       ASSERT_EQ(step.show(), 1);
+      ASSERT_EQ(viewerState.currentPage, step.page);
       hex = hexStreams.documents;
       chars = charStreams.documents;
     }

@@ -14,6 +14,7 @@
 #include "shell/startup.h"
 #include "tests/shell/program_fixture.h"
 #include "tests/support/drop_files.h"
+#include "tests/support/page_geometry.h"
 #include "tests/support/redirected_import.h"
 #include "tests/support/wide_names.h"
 
@@ -124,7 +125,9 @@ TEST_F(WideNameTest, ANameWithoutAnAnsiPathChangesNothingOnTheScreen) {
       EXPECT_EQ(viewerState.fileLength, 100);
       EXPECT_EQ(WindowText(StatusBar), folder.plain);
       EXPECT_EQ(WindowText(HexPane), hexBefore);
-      EXPECT_EQ(ListRows(OffsetList).size(), 7u);
+      EXPECT_EQ(ListRows(OffsetList).size(),
+                static_cast<std::size_t>((100 + testpage::BYTES_PER_LINE - 1) /
+                                         testpage::BYTES_PER_LINE));
       // Nothing names the file: start-up falls back to the program's folder, Open and a drop to
       // no path, as after a cancelled Open.
       EXPECT_EQ(viewerState.currentPath,
