@@ -50,6 +50,9 @@ std::wstring ShortPathOf(const std::wstring& wide) {
 }  // namespace
 
 std::string AnsiPathOf(const std::wstring& wide) {
+  // A zero ends the name for every call that takes it as a C string (the short-name query among
+  // them): the part before it could name another file.
+  if (wide.find(L'\0') != std::wstring::npos) return std::string();
   if (std::optional<std::string> exact = ExactAnsi(wide)) return *exact;
   // The device rule reads the name the user gave: a short form ("COM~1.TXT" for "COM¹.txt" in a
   // folder the code page lacks) would hide a port from it.

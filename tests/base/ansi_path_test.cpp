@@ -88,6 +88,15 @@ TEST(AnsiPathTest, ANameThatCannotBeHeldAndNamesNothingHasNoPath) {
   EXPECT_EQ(AnsiPathOf(WideFile(files.directory, L"missing \u65E5.bin")), "");
 }
 
+// Cut at the zero, each would name "a.bin", whose short form is a path of its own.
+TEST(AnsiPathTest, ANameWithAZeroInsideHasNoPath) {
+  const NamedFiles files;
+  for (const wchar_t* tail : {L"\uFF41", L".more", L""}) {
+    const std::wstring path = WideOfAnsi(files.plain) + L'\0' + tail;
+    EXPECT_EQ(AnsiPathOf(path), "") << "tail '" << static_cast<int>(tail[0]) << "'";
+  }
+}
+
 // Wine gives every long name a short one; a volume without short names (NTFS with them turned
 // off, many network shares) gives the long path back, or fails. Either way there is no path.
 bool shortPathFails = false;
@@ -97,11 +106,7 @@ DWORD WINAPI NoShortName(LPCWSTR longPath, LPWSTR shortPath, DWORD size) {
     SetLastError(ERROR_INVALID_PARAMETER);
     return 0;
   }
-  const std::wstring answer = longPath;
-  if (size <= answer.size()) return static_cast<DWORD>(answer.size() + 1);
-  answer.copy(shortPath, answer.size());
-  shortPath[answer.size()] = L'\0';
-  return static_cast<DWORD>(answer.size());
+  return LongPathAsShortPath(longPath, shortPath, size);
 }
 
 TEST(AnsiPathTest, ANameThatCannotBeHeldWithoutAShortNameHasNoPath) {

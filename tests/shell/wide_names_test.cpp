@@ -97,21 +97,12 @@ TEST_F(WideNameTest, EachWayInShowsTheFileNamedAndNamesItInTheStatusBar) {
   }
 }
 
-// A volume without short names gives the long path back for a short one.
-DWORD WINAPI NoShortName(LPCWSTR longPath, LPWSTR shortPath, DWORD size) {
-  const std::wstring answer = longPath;
-  if (size <= answer.size()) return static_cast<DWORD>(answer.size() + 1);
-  answer.copy(shortPath, answer.size());
-  shortPath[answer.size()] = L'\0';
-  return static_cast<DWORD>(answer.size());
-}
-
 // A name that the code page cannot hold and that has no short name has no ANSI path: it is
 // handled as a missing file, and the file shown before stays, under its own path.
 TEST_F(WideNameTest, ANameWithoutAnAnsiPathChangesNothingOnTheScreen) {
   const Folder folder;
   const RedirectedImport noShortNames("kernel32.dll", "GetShortPathNameW",
-                                      reinterpret_cast<const void*>(NoShortName));
+                                      reinterpret_cast<const void*>(LongPathAsShortPath));
   ASSERT_TRUE(noShortNames.Installed()) << "GetShortPathNameW is not imported from kernel32";
   for (const auto& way : WAYS_IN) {
     for (const std::wstring& path : {folder.fullwidth, folder.cjk, folder.emoji}) {
