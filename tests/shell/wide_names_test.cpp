@@ -5,7 +5,6 @@
 
 #include <string>
 
-#include "base/command_line.h"
 #include "core/paging.h"
 #include "shell/command_ids.h"
 #include "shell/main_window.h"
@@ -14,22 +13,15 @@
 #include "shell/startup.h"
 #include "tests/shell/program_fixture.h"
 #include "tests/support/drop_files.h"
+#include "tests/support/given_command_line.h"
 #include "tests/support/redirected_import.h"
 #include "tests/support/wide_names.h"
 
 namespace {
 
-// The command line the process is started with, through its import of GetCommandLineW.
-std::wstring commandLine;
-LPWSTR WINAPI GivenCommandLine() { return commandLine.data(); }
-
 void NameOnTheCommandLine(const std::wstring& path) {
-  const RedirectedImport line("kernel32.dll", "GetCommandLineW",
-                              reinterpret_cast<const void*>(GivenCommandLine));
-  ASSERT_TRUE(line.Installed()) << "GetCommandLineW is not imported from kernel32";
   // As a shell quotes a path with spaces.
-  commandLine = L"\"C:\\Program Files\\orvane.exe\" \"" + path + L"\"";
-  ShowFirstArgument(FirstArgument());
+  ShowFirstArgument(FirstArgumentOfLine(L"\"C:\\Program Files\\orvane.exe\" \"" + path + L"\""));
 }
 
 void NameInTheOpenDialog(const std::wstring& path) {
