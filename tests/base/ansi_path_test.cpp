@@ -125,6 +125,38 @@ TEST(AnsiPathTest, ANameThatCannotBeHeldWithoutAShortNameHasNoPath) {
   shortPathFails = false;
 }
 
+// The short path of a name can change between the query of its size and the query of the path
+// itself (a folder on the way renamed): the first answer to a buffer too small for it is the size
+// it had a moment before, two characters less, and the path is still the file's.
+FARPROC systemShortPath = nullptr;
+int tooSmallQueries = 0;
+
+DWORD WINAPI ShortPathThatGrew(LPCWSTR longPath, LPWSTR shortPath, DWORD size) {
+  std::wstring answer(32768, L'\0');
+  const auto query = reinterpret_cast<DWORD(WINAPI*)(LPCWSTR, LPWSTR, DWORD)>(
+      reinterpret_cast<void*>(systemShortPath));
+  const DWORD length = query(longPath, answer.data(), static_cast<DWORD>(answer.size()));
+  if (length == 0 || length >= answer.size()) return 0;
+  answer.resize(length);
+  if (size <= answer.size()) return length + 1 - (tooSmallQueries++ == 0 ? 2 : 0);
+  answer.copy(shortPath, answer.size());
+  shortPath[answer.size()] = L'\0';
+  return length;
+}
+
+TEST(AnsiPathTest, AShortPathThatChangesBetweenQueriesStillNamesTheFile) {
+  const NamedFiles files;
+  const RedirectedImport grew("kernel32.dll", "GetShortPathNameW",
+                              reinterpret_cast<const void*>(ShortPathThatGrew));
+  ASSERT_TRUE(grew.Installed()) << "GetShortPathNameW is not imported from kernel32";
+  systemShortPath = grew.Original();
+  for (const std::wstring& path : {files.fullwidth, files.cjk, files.emoji, files.inFolder}) {
+    tooSmallQueries = 0;
+    const std::string ansi = AnsiPathOf(path);
+    EXPECT_EQ(LongPathOfAnsi(ansi), LongPathOf(path)) << "'" << ansi << "'";
+  }
+}
+
 // A port name in a folder that the code page lacks: its short form would be a plain name, and
 // Wine (which takes "COM¹.txt" for a plain file) would open it; Windows opens the port.
 TEST(AnsiPathTest, APortNameHasNoShortForm) {
