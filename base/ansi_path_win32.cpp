@@ -36,11 +36,12 @@ std::optional<std::string> ExactAnsi(const std::wstring& wide) {
 }
 
 // The short (8.3) form of an existing path; "" when there is none. A volume without short names
-// gives the long path back, which then fails the exact conversion as the long path did.
+// gives the long path back, which then fails the exact conversion as the long path did. One query
+// into room for the longest wide path: a query of the size first could be answered for a path
+// that a rename on the way then lengthens before the second.
 std::wstring ShortPathOf(const std::wstring& wide) {
-  const DWORD size = GetShortPathNameW(wide.c_str(), nullptr, 0);
-  if (size == 0) return std::wstring();
-  std::wstring shortPath(size, L'\0');
+  std::wstring shortPath(32768, L'\0');
+  const DWORD size = static_cast<DWORD>(shortPath.size());
   const DWORD length = GetShortPathNameW(wide.c_str(), shortPath.data(), size);
   if (length == 0 || length >= size) return std::wstring();
   shortPath.resize(length);
@@ -50,6 +51,9 @@ std::wstring ShortPathOf(const std::wstring& wide) {
 }  // namespace
 
 std::string AnsiPathOf(const std::wstring& wide) {
+  // A zero ends the name for every call that takes it as a C string (the short-name query among
+  // them): the part before it could name another file.
+  if (wide.find(L'\0') != std::wstring::npos) return std::string();
   if (std::optional<std::string> exact = ExactAnsi(wide)) return *exact;
   // The device rule reads the name the user gave: a short form ("COM~1.TXT" for "COM¹.txt" in a
   // folder the code page lacks) would hide a port from it.

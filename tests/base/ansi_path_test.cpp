@@ -88,6 +88,15 @@ TEST(AnsiPathTest, ANameThatCannotBeHeldAndNamesNothingHasNoPath) {
   EXPECT_EQ(AnsiPathOf(WideFile(files.directory, L"missing \u65E5.bin")), "");
 }
 
+// Cut at the zero, each would name "a.bin", whose short form is a path of its own.
+TEST(AnsiPathTest, ANameWithAZeroInsideHasNoPath) {
+  const NamedFiles files;
+  for (const wchar_t* tail : {L"\uFF41", L".more", L""}) {
+    const std::wstring path = WideOfAnsi(files.plain) + L'\0' + tail;
+    EXPECT_EQ(AnsiPathOf(path), "") << "tail '" << static_cast<int>(tail[0]) << "'";
+  }
+}
+
 // Wine gives every long name a short one; a volume without short names (NTFS with them turned
 // off, many network shares) gives the long path back, or fails. Either way there is no path.
 bool shortPathFails = false;
@@ -97,11 +106,7 @@ DWORD WINAPI NoShortName(LPCWSTR longPath, LPWSTR shortPath, DWORD size) {
     SetLastError(ERROR_INVALID_PARAMETER);
     return 0;
   }
-  const std::wstring answer = longPath;
-  if (size <= answer.size()) return static_cast<DWORD>(answer.size() + 1);
-  answer.copy(shortPath, answer.size());
-  shortPath[answer.size()] = L'\0';
-  return static_cast<DWORD>(answer.size());
+  return LongPathAsShortPath(longPath, shortPath, size);
 }
 
 TEST(AnsiPathTest, ANameThatCannotBeHeldWithoutAShortNameHasNoPath) {
@@ -118,6 +123,38 @@ TEST(AnsiPathTest, ANameThatCannotBeHeldWithoutAShortNameHasNoPath) {
     EXPECT_EQ(AnsiPathOf(files.held), files.directory.Path() + "\\caf\xE9.bin");
   }
   shortPathFails = false;
+}
+
+// The short path of a name can change between the query of its size and the query of the path
+// itself (a folder on the way renamed): the first answer to a buffer too small for it is the size
+// it had a moment before, two characters less, and the path is still the file's.
+FARPROC systemShortPath = nullptr;
+int tooSmallQueries = 0;
+
+DWORD WINAPI ShortPathThatGrew(LPCWSTR longPath, LPWSTR shortPath, DWORD size) {
+  std::wstring answer(32768, L'\0');
+  const auto query = reinterpret_cast<DWORD(WINAPI*)(LPCWSTR, LPWSTR, DWORD)>(
+      reinterpret_cast<void*>(systemShortPath));
+  const DWORD length = query(longPath, answer.data(), static_cast<DWORD>(answer.size()));
+  if (length == 0 || length >= answer.size()) return 0;
+  answer.resize(length);
+  if (size <= answer.size()) return length + 1 - (tooSmallQueries++ == 0 ? 2 : 0);
+  answer.copy(shortPath, answer.size());
+  shortPath[answer.size()] = L'\0';
+  return length;
+}
+
+TEST(AnsiPathTest, AShortPathThatChangesBetweenQueriesStillNamesTheFile) {
+  const NamedFiles files;
+  const RedirectedImport grew("kernel32.dll", "GetShortPathNameW",
+                              reinterpret_cast<const void*>(ShortPathThatGrew));
+  ASSERT_TRUE(grew.Installed()) << "GetShortPathNameW is not imported from kernel32";
+  systemShortPath = grew.Original();
+  for (const std::wstring& path : {files.fullwidth, files.cjk, files.emoji, files.inFolder}) {
+    tooSmallQueries = 0;
+    const std::string ansi = AnsiPathOf(path);
+    EXPECT_EQ(LongPathOfAnsi(ansi), LongPathOf(path)) << "'" << ansi << "'";
+  }
 }
 
 // A port name in a folder that the code page lacks: its short form would be a plain name, and

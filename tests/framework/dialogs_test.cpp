@@ -39,6 +39,22 @@ TEST_F(DialogsTest, OpenDialogProposesTheNameInTheDirectoryAndAcceptsANameThatDo
   EXPECT_EQ(chosen, proposed);
 }
 
+// The wide dialog starts from the start folder and the proposed name read in the code page: in
+// 1252 the bytes 80 to 9F are letters ("\x80" is the euro sign, "\x9C" the ligature oe) that
+// no byte-for-byte widening gives, and a chosen name the code page holds comes back as it was.
+TEST_F(DialogsTest, OpenDialogStartsFromTheCodePagesCharacters) {
+  const TempDir directory;
+  const std::string folder = directory.MakeDirectory("\x80 folder");
+  const std::string name = "\x80uro \x9Cuvre.bin";
+  std::string chosen;
+  const DialogSeen seen = AnswerDialog("Open", "", false, [&] {
+    chosen = ShowOpenDialog("Open", folder + "\\" + name, "Any File|*.*");
+  });
+  ASSERT_TRUE(seen.seen);
+  EXPECT_EQ(seen.fileNameBox, name);
+  EXPECT_EQ(chosen, folder + "\\" + name);
+}
+
 // The text the dialog starts from. A file in a drive's root starts in the root itself: "C:\",
 // never "C:", which Windows takes for the current folder of drive C (Wine opens both at the root,
 // so only the text handed over tells them apart).

@@ -5,7 +5,6 @@
 
 #include <string>
 
-#include "base/command_line.h"
 #include "core/paging.h"
 #include "shell/command_ids.h"
 #include "shell/main_window.h"
@@ -14,23 +13,16 @@
 #include "shell/startup.h"
 #include "tests/shell/program_fixture.h"
 #include "tests/support/drop_files.h"
+#include "tests/support/given_command_line.h"
 #include "tests/support/page_geometry.h"
 #include "tests/support/redirected_import.h"
 #include "tests/support/wide_names.h"
 
 namespace {
 
-// The command line the process is started with, through its import of GetCommandLineW.
-std::wstring commandLine;
-LPWSTR WINAPI GivenCommandLine() { return commandLine.data(); }
-
 void NameOnTheCommandLine(const std::wstring& path) {
-  const RedirectedImport line("kernel32.dll", "GetCommandLineW",
-                              reinterpret_cast<const void*>(GivenCommandLine));
-  ASSERT_TRUE(line.Installed()) << "GetCommandLineW is not imported from kernel32";
   // As a shell quotes a path with spaces.
-  commandLine = L"\"C:\\Program Files\\orvane.exe\" \"" + path + L"\"";
-  ShowFirstArgument(FirstArgument());
+  ShowFirstArgument(FirstArgumentOfLine(L"\"C:\\Program Files\\orvane.exe\" \"" + path + L"\""));
 }
 
 void NameInTheOpenDialog(const std::wstring& path) {
@@ -98,21 +90,12 @@ TEST_F(WideNameTest, EachWayInShowsTheFileNamedAndNamesItInTheStatusBar) {
   }
 }
 
-// A volume without short names gives the long path back for a short one.
-DWORD WINAPI NoShortName(LPCWSTR longPath, LPWSTR shortPath, DWORD size) {
-  const std::wstring answer = longPath;
-  if (size <= answer.size()) return static_cast<DWORD>(answer.size() + 1);
-  answer.copy(shortPath, answer.size());
-  shortPath[answer.size()] = L'\0';
-  return static_cast<DWORD>(answer.size());
-}
-
 // A name that the code page cannot hold and that has no short name has no ANSI path: it is
 // handled as a missing file, and the file shown before stays, under its own path.
 TEST_F(WideNameTest, ANameWithoutAnAnsiPathChangesNothingOnTheScreen) {
   const Folder folder;
   const RedirectedImport noShortNames("kernel32.dll", "GetShortPathNameW",
-                                      reinterpret_cast<const void*>(NoShortName));
+                                      reinterpret_cast<const void*>(LongPathAsShortPath));
   ASSERT_TRUE(noShortNames.Installed()) << "GetShortPathNameW is not imported from kernel32";
   for (const auto& way : WAYS_IN) {
     for (const std::wstring& path : {folder.fullwidth, folder.cjk, folder.emoji}) {

@@ -41,3 +41,11 @@ std::wstring LongPathOf(const std::wstring& path) {
 std::wstring LongPathOfAnsi(const std::string& ansi) {
   return ansi.empty() ? std::wstring() : LongPathOf(WideOfAnsi(ansi));
 }
+
+DWORD WINAPI LongPathAsShortPath(LPCWSTR longPath, LPWSTR shortPath, DWORD size) {
+  const std::wstring answer = longPath;
+  if (size <= answer.size()) return static_cast<DWORD>(answer.size() + 1);
+  answer.copy(shortPath, answer.size());
+  shortPath[answer.size()] = L'\0';
+  return static_cast<DWORD>(answer.size());
+}

@@ -27,3 +27,9 @@ std::wstring WriteWide(const TempDir& directory, const std::wstring& name,
 // parts and all, compares equal to the wide path of the same file.
 std::wstring LongPathOf(const std::wstring& path);
 std::wstring LongPathOfAnsi(const std::string& ansi);
+
+// GetShortPathNameW as a volume without short names (NTFS with them turned off, many network
+// shares) answers it: the long path back, in the call's own size protocol (the size with the
+// terminating zero when the buffer is too small, else the length without it). Wine gives every
+// long name a short one, so the tests redirect the import to this.
+DWORD WINAPI LongPathAsShortPath(LPCWSTR longPath, LPWSTR shortPath, DWORD size);
