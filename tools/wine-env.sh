@@ -41,10 +41,28 @@ _orvane_start_xvfb() {
 }
 
 # A wineserver in a session of its own: a signal sent to the caller's process group does not end
-# it before the environment is stopped, so that it can still end its clients.
+# it before the environment is stopped, so that it can still end its clients. It is waited for
+# until it listens: a Wine program that looks for it before then starts a server of its own, which
+# ends with its last program, and this one then finds the prefix taken and ends, so that every
+# later Wine program of the environment starts a server again and may connect to one that is
+# ending (and then ends at once, with code 0).
 _orvane_start_server() {
+  local pid socket
   setsid wineserver -f -p >/dev/null 2>&1 &
-  _orvane_started_pids+=("$!")
+  pid=$!
+  _orvane_started_pids+=("$pid")
+  for _ in $(seq 1 600); do
+    for socket in "$TMPDIR"/wine-*/server-*/socket; do
+      [ -S "$socket" ] && return 0
+    done
+    if ! kill -0 "$pid" 2>/dev/null; then
+      echo "wine-env: the wineserver ended as it started" >&2
+      return 1
+    fi
+    sleep 0.05
+  done
+  echo "wine-env: the wineserver did not listen within 30 s" >&2
+  return 1
 }
 
 _orvane_wine_defaults() {
@@ -171,7 +189,7 @@ orvane_wine_start() {
   if [ "$keep_display" != keep-display ] || [ -z "${DISPLAY:-}" ]; then
     _orvane_start_xvfb || return 1
   fi
-  _orvane_start_server
+  _orvane_start_server || return 1
   # The first Wine process starts the prefix's services, which live as long as the server and
   # inherit that process's output. Started here, they hold /dev/null; started by a test, they
   # would hold CTest's pipe open and CTest would wait for them for ever.

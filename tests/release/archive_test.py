@@ -24,9 +24,17 @@ def fail(text):
     print(f"FAIL: {text}", file=sys.stderr)
 
 
+# Both runs are dated by one commit, read once: a commit made in this tree while the test runs
+# would otherwise date the second archive apart from the first.
+epoch = os.environ.get("SOURCE_DATE_EPOCH") or subprocess.run(
+    ["git", "-C", repo, "log", "-1", "--format=%ct"], capture_output=True, text=True).stdout.strip()
+
+
 def package(dist):
     environment = dict(os.environ, ORVANE_BUILD_ROOT=os.path.join(work, "build"),
                        ORVANE_DIST_DIR=dist)
+    if epoch:
+        environment["SOURCE_DATE_EPOCH"] = epoch
     run = subprocess.run([os.path.join(repo, "tools", "package")], env=environment,
                          capture_output=True, text=True)
     if run.returncode != 0:

@@ -51,7 +51,7 @@ count_servers() {
     sleep 0.2
   done
   if [ -n "$running" ]; then
-    echo "servers=$(wine_pids wineserver | wc -l)"
+    echo "servers=$(wine_pids wineserver | wc -l) own=$(wine_pids 'wineserver.* -f -p' | wc -l)"
   else
     echo "no Wine program of the command ran within 20 s"
   fi
@@ -68,16 +68,27 @@ wine_pids() {
 }
 export -f count_servers wine_pids
 
-# 1. One wineserver: the one the sandbox started before its command.
-dir="$own/one-server"
-mkdir "$dir"
-out=$(env -u ORVANE_SANDBOX_LIMIT ORVANE_WINE_RUN_DIR="$dir" "$tools/wine-sandbox" "$build" \
-  bash -c count_servers 2>&1)
-case $out in
-  *servers=1*) ;;
-  *) fail "one wineserver: while a Wine program ran the prefix had these: $out" ;;
-esac
-check_left "$dir" "one wineserver"
+# 1. One wineserver, the one the sandbox started (persistent, in the foreground), and no other
+# that a Wine program started for itself; also when the server is slow to start, as on a loaded
+# machine: a Wine program that looks before the server listens starts one of its own, which ends
+# with its last program, and the sandbox's own then finds the prefix taken and ends.
+slow=$(mktemp -d "$own/slow.XXXXXX") || exit 1
+printf '#!/bin/sh\nsleep 2\nexec %s "$@"\n' "$(command -v wineserver)" >"$slow/wineserver"
+chmod +x "$slow/wineserver"
+for start in quick slow; do
+  dir="$own/one-server-$start"
+  mkdir "$dir"
+  path=$PATH
+  [ "$start" = slow ] && path="$slow:$PATH"
+  out=$(env -u ORVANE_SANDBOX_LIMIT ORVANE_WINE_RUN_DIR="$dir" PATH="$path" \
+    "$tools/wine-sandbox" "$build" bash -c count_servers 2>&1)
+  case $out in
+    *"servers=1 own=1"*) ;;
+    *) fail "one wineserver ($start start): while a Wine program ran the prefix had: $out" ;;
+  esac
+  check_left "$dir" "one wineserver ($start start)"
+done
+rm -rf "$slow"
 
 # 2. and 3. The limit: COMMAND, its limit, the status and what the error output must hold. The
 # first ends half a second before its limit, so that the limit comes while the stop runs (it takes
