@@ -2,7 +2,7 @@
 
 #include <windows.h>
 
-// PositionLabel's own place in MainWindow's client area is POSITION_LABEL_PLACE.
+// PositionLabel's own place, POSITION_LABEL_PLACE, is part of the window's layout.
 #include "shell/window_layout.h"
 
 // PositionLabel's text when it is made and after New, when no document is loaded.

@@ -88,6 +88,35 @@ TEST(AnsiPathTest, ANameThatCannotBeHeldAndNamesNothingHasNoPath) {
   EXPECT_EQ(AnsiPathOf(WideFile(files.directory, L"missing \u65E5.bin")), "");
 }
 
+// Some code pages' tables map a character one way onto a look-alike, and the conversion reports
+// neither a best fit nor the default character for it (as it does for every character of UTF-7
+// and UTF-8, which take neither answer). Converting back is what still tells the look-alike apart.
+FARPROC systemToAnsi = nullptr;
+
+int WINAPI ToAnsiWithSilentLookAlikes(UINT codePage, DWORD flags, LPCWCH wide, int units,
+                                      LPSTR ansi, int size, LPCCH defaultChar, LPBOOL usedDefault) {
+  const auto convert =
+      reinterpret_cast<int(WINAPI*)(UINT, DWORD, LPCWCH, int, LPSTR, int, LPCCH, LPBOOL)>(
+          reinterpret_cast<void*>(systemToAnsi));
+  if (usedDefault != nullptr) *usedDefault = FALSE;
+  return convert(codePage, flags & ~static_cast<DWORD>(WC_NO_BEST_FIT_CHARS), wide, units, ansi,
+                 size, defaultChar, nullptr);
+}
+
+TEST(AnsiPathTest, ALookAlikeTheConversionDoesNotReportIsNotTaken) {
+  const NamedFiles files;
+  std::string ansi;
+  {
+    const RedirectedImport silent("kernel32.dll", "WideCharToMultiByte",
+                                  reinterpret_cast<const void*>(ToAnsiWithSilentLookAlikes));
+    ASSERT_TRUE(silent.Installed()) << "WideCharToMultiByte is not imported from kernel32";
+    systemToAnsi = silent.Original();
+    ansi = AnsiPathOf(files.fullwidth);
+  }
+  EXPECT_NE(ansi, files.plain);
+  EXPECT_EQ(ContentThrough(ansi), "the fullwidth a") << "'" << ansi << "'";
+}
+
 // Cut at the zero, each would name "a.bin", whose short form is a path of its own.
 TEST(AnsiPathTest, ANameWithAZeroInsideHasNoPath) {
   const NamedFiles files;
