@@ -144,18 +144,35 @@ void StreamRtf(HWND pane, const std::string& rtf) {
   StreamBlock(pane, transfer);
 }
 
-int ShowPage(std::int32_t delta) {
-  // The step, the read, the rendering and the transfer blocks are made aside; currentPage and the
-  // columns change together only once all of them exist. A page that cannot be read, or memory
-  // that runs out on the way, leaves both on the page the columns show.
-  ViewerState stepped = viewerState;
-  const std::optional<PageBuffer> buffer = StepAndReadPage(stepped, delta);
+namespace {
+
+// The page that `stepped` names and `buffer` holds, shown with `stepped` made the state.
+int ShowSteppedPage(ViewerState stepped, const std::optional<PageBuffer>& buffer) {
   if (!buffer) return 0;
   const std::optional<ReadyPage> page = MakeReadyPage(*buffer, stepped);
   if (!page) return 0;
   viewerState = std::move(stepped);
   ShowReadyPage(*page);
   return 1;
+}
+
+}  // namespace
+
+int ShowPage(std::int32_t delta) {
+  // The step, the read, the rendering and the transfer blocks are made aside; currentPage and the
+  // columns change together only once all of them exist. A page that cannot be read, or memory
+  // that runs out on the way, leaves both on the page the columns show.
+  ViewerState stepped = viewerState;
+  const std::optional<PageBuffer> buffer = StepAndReadPage(stepped, delta);
+  return ShowSteppedPage(std::move(stepped), buffer);
+}
+
+int ShowPageNumber(std::int64_t page) {
+  if (page < 0 || page > viewerState.lastPage) return 0;
+  ViewerState moved = viewerState;
+  moved.currentPage = page;
+  const std::optional<PageBuffer> buffer = ReadPage(moved);
+  return ShowSteppedPage(std::move(moved), buffer);
 }
 
 int LoadFile(const std::string& path) {

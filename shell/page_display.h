@@ -25,6 +25,10 @@ DWORD CALLBACK RtfReadCallback(DWORD_PTR dwCookie, LPBYTE buffer, LONG wanted, L
 // they were. Leaves PositionLabel to the sync that follows.
 int ShowPage(std::int32_t delta);
 
+// Shows page `page` (0 to lastPage) as ShowPage shows a stepped one, with the same results; 0 for
+// a page outside the document.
+int ShowPageNumber(std::int64_t page);
+
 // Makes `path` the document and shows its first page, with PositionLabel naming that page's first
 // byte, where the panes' carets then stand; 1 when it became the document, 0 when it cannot be
 // opened, its first page cannot be read or a transfer block cannot be allocated (the document and
