@@ -8,6 +8,7 @@
 #include "core/paging.h"
 #include "framework/dialogs.h"
 #include "shell/command_ids.h"
+#include "shell/find_command.h"
 #include "shell/main_window.h"
 #include "shell/page_display.h"
 #include "shell/position_label.h"
@@ -94,10 +95,13 @@ void RunCommand(int id) {
       OnAbout();
       break;
     case CMD_FIND:
+      OnFind();
+      break;
     case CMD_FIND_NEXT:
+      OnFindNext(false);
+      break;
     case CMD_FIND_PREVIOUS:
-      // Ctrl+F, F3 and Shift+F3 arrive here; their handlers belong to Find, which calls them from
-      // these cases. Until then the keys do nothing.
+      OnFindNext(true);
       break;
     default:
       break;

@@ -6,13 +6,13 @@
 
 #include <algorithm>
 #include <cstdint>
-#include <cstdio>
 #include <optional>
 #include <string>
 
 #include "base/file.h"
 #include "core/byte_selection.h"
 #include "core/file_search.h"
+#include "core/paging.h"
 #include "core/selection_mapping.h"
 #include "framework/dialogs.h"
 #include "shell/find_dialog.h"
@@ -22,8 +22,6 @@
 #include "shell/shell_state.h"
 
 namespace {
-
-bool DocumentLoaded() { return QueryFileSize(viewerState.loadedPath) > -1; }
 
 // The pane the user worked in last, or none while only OffsetList has had the focus.
 HWND WorkedPane() {
@@ -65,12 +63,12 @@ void ShowHit(std::int64_t hit, std::int64_t length) {
 }
 
 std::wstring HexText(const std::vector<std::uint8_t>& bytes) {
+  static constexpr wchar_t DIGITS[] = L"0123456789ABCDEF";
   std::wstring text;
   for (const std::uint8_t byte : bytes) {
-    wchar_t pair[4];
-    std::swprintf(pair, 4, L"%02X", byte);
     if (!text.empty()) text += L' ';
-    text += pair;
+    text += DIGITS[byte >> 4];
+    text += DIGITS[byte & 0xF];
   }
   return text;
 }
@@ -109,7 +107,7 @@ void Search(const FindChoices& choices, bool backward) {
 }  // namespace
 
 void OnFind() {
-  if (!DocumentLoaded()) return;
+  if (!DocumentLoaded(viewerState)) return;
   const std::optional<FindChoices> choices =
       ShowFindDialog(MainWindow, lastFind.value_or(FindChoices{}));
   if (!choices) return;
@@ -118,7 +116,7 @@ void OnFind() {
 }
 
 void OnFindNext(bool backward) {
-  if (!DocumentLoaded()) return;
+  if (!DocumentLoaded(viewerState)) return;
   if (!lastFind) {
     const std::optional<FindChoices> choices = ShowFindDialog(MainWindow, FindChoices{});
     if (!choices) return;

@@ -30,12 +30,12 @@ void ShowMatchCaseFor(HWND dialog) {
 
 void SelectTheText(HWND dialog) {
   HWND edit = GetDlgItem(dialog, ID_FIND_TEXT);
-  SendMessageW(edit, EM_SETSEL, 0, -1);
+  SendMessageA(edit, EM_SETSEL, 0, -1);
   SetFocus(edit);
 }
 
 void OnInitDialog(HWND dialog, FindDialogState* state) {
-  SetWindowLongPtrW(dialog, DWLP_USER, reinterpret_cast<LONG_PTR>(state));
+  SetWindowLongPtrA(dialog, DWLP_USER, reinterpret_cast<LONG_PTR>(state));
   SetDlgItemTextW(dialog, ID_FIND_TEXT, state->choices.text.c_str());
   CheckDlgButton(dialog, ID_FIND_HEX, state->choices.hex ? BST_CHECKED : BST_UNCHECKED);
   CheckDlgButton(dialog, ID_FIND_MATCH_CASE,
@@ -60,7 +60,7 @@ void OnFindNext(HWND dialog, FindDialogState* state) {
 }
 
 INT_PTR HandleFindDialogMessage(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam) {
-  auto* state = reinterpret_cast<FindDialogState*>(GetWindowLongPtrW(dialog, DWLP_USER));
+  auto* state = reinterpret_cast<FindDialogState*>(GetWindowLongPtrA(dialog, DWLP_USER));
   switch (message) {
     case WM_INITDIALOG:
       OnInitDialog(dialog, reinterpret_cast<FindDialogState*>(lParam));

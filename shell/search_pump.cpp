@@ -27,11 +27,11 @@ struct ProgressState {
 
 INT_PTR HandleProgressMessage(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
   if (message == WM_INITDIALOG) {
-    SetWindowLongPtrW(window, DWLP_USER, lParam);
+    SetWindowLongPtrA(window, DWLP_USER, lParam);
     return TRUE;
   }
   if (message == WM_COMMAND && LOWORD(wParam) == IDCANCEL) {
-    auto* state = reinterpret_cast<ProgressState*>(GetWindowLongPtrW(window, DWLP_USER));
+    auto* state = reinterpret_cast<ProgressState*>(GetWindowLongPtrA(window, DWLP_USER));
     if (state != nullptr) state->cancelled = true;
     return TRUE;
   }
@@ -74,13 +74,13 @@ bool IsDroppedInput(const MSG& message) {
 bool HandlePendingMessages(const ProgressState& progress) {
   for (int handled = 0; handled < MESSAGES_BETWEEN_BLOCKS; ++handled) {
     MSG next{};
-    if (!PeekMessageW(&next, nullptr, 0, 0, PM_NOREMOVE)) break;
+    if (!PeekMessageA(&next, nullptr, 0, 0, PM_NOREMOVE)) break;
     if (next.message == WM_KEYDOWN && next.wParam == VK_ESCAPE) {
-      PeekMessageW(&next, next.hwnd, WM_KEYDOWN, WM_KEYDOWN, PM_REMOVE);
+      PeekMessageA(&next, next.hwnd, WM_KEYDOWN, WM_KEYDOWN, PM_REMOVE);
       return false;
     }
     if (IsDroppedInput(next)) {
-      PeekMessageW(&next, next.hwnd, next.message, next.message, PM_REMOVE);
+      PeekMessageA(&next, next.hwnd, next.message, next.message, PM_REMOVE);
       continue;
     }
     // The framework's own wait dispatches it, so that the close box reaches the program as the

@@ -4,7 +4,8 @@
 //   probe state              the window, its controls and the toolbar buttons, one key=value a line
 //   probe point hex|char N   screen point inside character N of a pane: "x y"
 //   probe box TITLE          a dialog or message box with that caption: its text, icon, owner
-//                            and place; for the open dialog its file name box
+//                            and place, its edit box and last text; for the open dialog its file
+//                            name box
 //   probe answer TITLE       presses OK in that message box
 //   probe clipboard          the clipboard's text
 //   probe set-clipboard T    puts T on the clipboard
@@ -370,6 +371,21 @@ int Box(const char* title) {
     }
   }
   Print("text", text);
+  // A dialog of the program's own (Find): its edit box and its last line of text, where it says
+  // what is wrong with what was typed.
+  std::string editText;
+  std::string lastText;
+  for (HWND child = GetWindow(box, GW_CHILD); child != nullptr;
+       child = GetWindow(child, GW_HWNDNEXT)) {
+    const std::string kind = ClassOf(child);
+    if (lstrcmpiA(kind.c_str(), "Edit") == 0 && editText.empty()) editText = WindowText(child);
+    if (lstrcmpiA(kind.c_str(), "Static") == 0 &&
+        (GetWindowLongA(child, GWL_STYLE) & SS_TYPEMASK) != SS_ICON) {
+      lastText = WindowText(child);
+    }
+  }
+  Print("edit", editText);
+  Print("last_text", lastText);
   Print("icon", IconName(iconControl));
   Print("owned", GetWindow(box, GW_OWNER) != nullptr ? "1" : "0");
   Print("viewer_window", FindWindowA("WindowClass_0", nullptr) != nullptr ? "1" : "0");

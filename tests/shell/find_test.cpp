@@ -1,13 +1,13 @@
 // Find, Find next and Find previous on real windows: the dialog answered from a timer of the
 // thread, as the user would answer it, and what the columns, the list and the readout show after.
-#include "shell/find_command.h"
-
 #include <windows.h>
 
 #include <deque>
 #include <string>
 #include <vector>
 
+#include "shell/command_ids.h"
+#include "shell/find_choices.h"
 #include "shell/find_dialog_ids.h"
 #include "shell/page_display.h"
 #include "shell/shell_state.h"
@@ -164,19 +164,10 @@ FindSeen Answering(std::vector<DialogStep> steps, Action action,
   return answerer.seen;
 }
 
-// Each command as the loop runs it: the focus it leaves is noted after it.
-void Find() {
-  OnFind();
-  RunIgnoredEvent();
-}
-void FindNext() {
-  OnFindNext(false);
-  RunIgnoredEvent();
-}
-void FindPrevious() {
-  OnFindNext(true);
-  RunIgnoredEvent();
-}
+// Ctrl+F, F3 and Shift+F3 as the loop gets them: commands, the focus noted after each.
+void Find() { RunCommandEvent(CMD_FIND); }
+void FindNext() { RunCommandEvent(CMD_FIND_NEXT); }
+void FindPrevious() { RunCommandEvent(CMD_FIND_PREVIOUS); }
 
 // What the user sees of the view: the page, both panes' selections, the list's row, the readout.
 struct View {
