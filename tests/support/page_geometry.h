@@ -2,7 +2,8 @@
 // The page geometry as the tests state it, and the standard files made from it. Written here once,
 // by hand and apart from the product's constants in core/viewer_state.h, so that a wrong constant
 // in the product still fails a test; every number a test works out from the page comes from here.
-// The scripts have the same statement in tests/support/page_geometry.sh. Header only.
+// The scripts' tests/support/page_geometry.sh reads its two numbers from the two lines below that
+// state them, which therefore keep their form: `constexpr int NAME = DIGITS;`. Header only.
 
 #include <cstdint>
 #include <cstdio>
