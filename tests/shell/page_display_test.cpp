@@ -76,7 +76,7 @@ TEST_F(PageDisplayTest, ForwardStepsThroughEveryPageToTheShortLastOneAndWraps) {
     EXPECT_EQ(viewerState.currentPage, page);
     ExpectPageShown(bytes, page);
   }
-  // 208 bytes: 13 rows, the last line full and without a paragraph end.
+  // 13 whole lines: 13 rows, the last line full and without a paragraph end.
   EXPECT_EQ(ListRows(OffsetList).size(), static_cast<std::size_t>(FIVE_PAGES.lastPageRows));
   EXPECT_EQ(ListRows(OffsetList).front(),
             testpage::OffsetLabel(testpage::ByteOffset(FIVE_PAGES.lastPage)));

@@ -76,13 +76,13 @@ constexpr PagedFile PagedFileOf(std::int64_t wholePages, std::int64_t bytesOnLas
           (bytesOnLastPage + BYTES_PER_LINE - 1) / BYTES_PER_LINE};
 }
 
-// Four whole pages and 208 bytes, 13 whole lines: pages 0 to 4.
+// Four whole pages and 13 whole lines: pages 0 to 4.
 constexpr PagedFile FIVE_PAGES = PagedFileOf(4, 13 * BYTES_PER_LINE);
 // A page and 52 bytes: pages 0 and 1.
 constexpr PagedFile TWO_PAGES = PagedFileOf(1, 52);
 // Two whole pages and 104 bytes: pages 0 to 2.
 constexpr PagedFile THREE_PAGES = PagedFileOf(2, 104);
-// Ten whole pages and 20 bytes, a line and 4 bytes: the last page is 10.
+// Ten whole pages, a line and 4 bytes: the last page is 10.
 constexpr PagedFile ELEVEN_PAGES = PagedFileOf(10, BYTES_PER_LINE + 4);
 
 }  // namespace testpage

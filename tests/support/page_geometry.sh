@@ -31,7 +31,7 @@ byte_offset() { echo $(($1 * PAGE_SIZE + ${2:-0} * BYTES_PER_LINE + ${3:-0})); }
 # offset_label OFFSET: the row label of the line that starts there.
 offset_label() { printf '%08X' "$1"; }
 
-# Four whole pages and 208 bytes, 13 whole lines: pages 0 to 4.
+# Four whole pages and 13 whole lines: pages 0 to 4.
 FIVE_PAGES_LENGTH=$((4 * PAGE_SIZE + 13 * BYTES_PER_LINE))
 FIVE_PAGES_LINES=$((FIVE_PAGES_LENGTH / BYTES_PER_LINE))
 FIVE_PAGES_LAST_PAGE=4
