@@ -89,8 +89,8 @@ TEST_F(PageDisplayTest, ForwardStepsThroughEveryPageToTheShortLastOneAndWraps) {
 }
 
 TEST_F(PageDisplayTest, AShortLastLineEndsThePanesRightAfterItsLastByte) {
-  // Page 1 holds 22 bytes, one full line and one of 6.
-  const std::vector<std::uint8_t> bytes = PatternBytes(PAGE_SIZE + 22);
+  // Page 1 holds one full line and one of 6 bytes.
+  const std::vector<std::uint8_t> bytes = PatternBytes(PAGE_SIZE + testpage::BYTES_PER_LINE + 6);
   const std::string file = dir_.Write("page.bin", bytes);
   ASSERT_EQ(LoadFile(file), 1);
   ASSERT_EQ(ShowPage(+1), 1);
