@@ -20,6 +20,12 @@ using WindowOwner = UniqueHandle<HWND, nullptr, DestroyWindow>;
 // search up.
 constexpr int MESSAGES_BETWEEN_BLOCKS = 64;
 
+// How often the messages are looked at: after the first block that ends this long after they were
+// last handled. Under Wine a look costs about half as long as reading and scanning a block,
+// whether or not a message waits; a hundred looks a second keep the window as alive as a look
+// after every block would.
+constexpr DWORD MESSAGES_EVERY_MS = 10;
+
 // The progress window's state, kept with its window.
 struct ProgressState {
   bool cancelled = false;
@@ -105,12 +111,16 @@ PumpResult RunSearchPump(FileSearch& search, const FileHandle& file) {
   WindowOwner progressWindow;
   int percentShown = -1;
   const DWORD began = GetTickCount();
+  DWORD handled = began;
   for (;;) {
     const SearchStatus status = SearchNextBlock(search, file);
     if (status == SearchStatus::FOUND) return {PumpOutcome::FOUND, search.hit};
     if (status == SearchStatus::NOT_FOUND) return {PumpOutcome::NOT_FOUND, -1};
     if (status == SearchStatus::READ_FAILED) return {PumpOutcome::READ_FAILED, -1};
-    if (!progressWindow && GetTickCount() - began >= PROGRESS_DELAY_MS) {
+    const DWORD now = GetTickCount();
+    if (now - handled < MESSAGES_EVERY_MS) continue;
+    handled = now;
+    if (!progressWindow && now - began >= PROGRESS_DELAY_MS) {
       // Shown without taking the focus from the pane, where it goes on after the search.
       progressWindow = WindowOwner(
           CreateDialogParamW(GetModuleHandleW(nullptr), MAKEINTRESOURCEW(FIND_PROGRESS), MainWindow,
