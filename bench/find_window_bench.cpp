@@ -11,26 +11,19 @@
 
 #include <cstdio>
 
+#include "bench/bench_viewer.h"
 #include "bench/find_bench_pattern.h"
 #include "bench/win32_measure.h"
 #include "core/file_search.h"
-#include "framework/framework.h"
-#include "shell/main_window.h"
 #include "shell/search_pump.h"
 #include "shell/shell_state.h"
-#include "shell/startup.h"
 
 int main(int argc, char** argv) {
   if (argc != 2) {
     std::fprintf(stderr, "usage: find_window_bench FILE\n");
     return 2;
   }
-  if (!StartUp(argv[1]) || viewerState.loadedPath != argv[1]) {
-    std::fprintf(stderr, "find_window_bench: start-up did not load %s\n", argv[1]);
-    return 1;
-  }
-  UpdateWindow(MainWindow);
-  DispatchPendingMessages();
+  if (!StartViewerWith("find_window_bench", argv[1])) return 1;
 
   const std::int64_t start = TicksNow();
   const FileHandle file = OpenFileForReading(viewerState.loadedPath);
@@ -42,10 +35,6 @@ int main(int argc, char** argv) {
               ProcessMemory().peakWorkingSet / 1024);
   std::fflush(stdout);
 
-  DestroyWindow(HexPane);
-  DestroyWindow(CharPane);
-  DispatchPendingMessages();
-  FreeRichEditLibrary();
-  ReleaseFramework();
+  EndViewer();
   return result.outcome == PumpOutcome::READ_FAILED ? 1 : 0;
 }
