@@ -48,6 +48,14 @@ type_into_find() {
   return 1
 }
 
+# The last line of text of the dialog the probe read last: where the Find dialog says what is
+# wrong with what was typed.
+last_text() {
+  local texts
+  texts=$(box_value texts)
+  echo "${texts##*|}"
+}
+
 # Waits until no window captioned TITLE is shown.
 wait_gone() {
   for _ in $(seq 1 100); do
@@ -98,11 +106,11 @@ press ctrl+f
 type_into_find "30 30 31 32 3"
 xdotool key Tab space shift+Tab Return
 for _ in $(seq 1 50); do
-  E2E_BOX=$(probe box Find) && [ -n "$(box_value last_text)" ] && break
+  E2E_BOX=$(probe box Find) && [ -n "$(last_text)" ] && break
   sleep 0.2
 done
-[ "$(box_value last_text)" = "Each byte takes two hex digits, as in 4D 5A 90." ] ||
-  e2e_fail "hex with a digit missing: the dialog says '$(box_value last_text)'"
+[ "$(last_text)" = "Each byte takes two hex digits, as in 4D 5A 90." ] ||
+  e2e_fail "hex with a digit missing: the dialog says '$(last_text)'"
 type_into_find "30 30 31 32 30" && xdotool key Return
 wait_gone Find
 # "00120" begins line 120: page 4, its byte 128.

@@ -4,8 +4,7 @@
 //   probe state              the window, its controls and the toolbar buttons, one key=value a line
 //   probe point hex|char N   screen point inside character N of a pane: "x y"
 //   probe box TITLE          a dialog or message box with that caption: its text, icon, owner
-//                            and place, its edit box and last text; for the open dialog its file
-//                            name box
+//                            and place; for the open dialog its file name box
 //   probe answer TITLE       presses OK in that message box
 //   probe clipboard          the clipboard's text
 //   probe set-clipboard T    puts T on the clipboard
@@ -360,32 +359,26 @@ int Box(const char* title) {
   Print("box", box != nullptr ? "1" : "0");
   if (box == nullptr) return 1;
   std::string text;
+  std::string texts;    // every static text, in child order, joined by '|'
+  std::string boxText;  // the first edit box's text
   HWND iconControl = nullptr;
   for (HWND child = GetWindow(box, GW_CHILD); child != nullptr;
        child = GetWindow(child, GW_HWNDNEXT)) {
+    if (boxText.empty() && lstrcmpiA(ClassOf(child).c_str(), "Edit") == 0) {
+      boxText = WindowText(child);
+    }
     if (lstrcmpiA(ClassOf(child).c_str(), "Static") != 0) continue;
     if ((GetWindowLongA(child, GWL_STYLE) & SS_TYPEMASK) == SS_ICON) {
       iconControl = child;
-    } else if (text.empty()) {
-      text = WindowText(child);
+    } else {
+      if (text.empty()) text = WindowText(child);
+      if (!texts.empty()) texts += '|';
+      texts += WindowText(child);
     }
   }
   Print("text", text);
-  // A dialog of the program's own (Find): its edit box and its last line of text, where it says
-  // what is wrong with what was typed.
-  std::string editText;
-  std::string lastText;
-  for (HWND child = GetWindow(box, GW_CHILD); child != nullptr;
-       child = GetWindow(child, GW_HWNDNEXT)) {
-    const std::string kind = ClassOf(child);
-    if (lstrcmpiA(kind.c_str(), "Edit") == 0 && editText.empty()) editText = WindowText(child);
-    if (lstrcmpiA(kind.c_str(), "Static") == 0 &&
-        (GetWindowLongA(child, GWL_STYLE) & SS_TYPEMASK) != SS_ICON) {
-      lastText = WindowText(child);
-    }
-  }
-  Print("edit", editText);
-  Print("last_text", lastText);
+  Print("texts", texts);
+  Print("edit", boxText);
   Print("icon", IconName(iconControl));
   Print("owned", GetWindow(box, GW_OWNER) != nullptr ? "1" : "0");
   Print("viewer_window", FindWindowA("WindowClass_0", nullptr) != nullptr ? "1" : "0");

@@ -11,6 +11,7 @@
 #include "shell/shell_state.h"
 #include "shell/show_file.h"
 #include "tests/shell/program_fixture.h"
+#include "tests/support/line_dialog_answerer.h"
 #include "tests/support/page_geometry.h"
 
 namespace {
@@ -217,8 +218,8 @@ TEST_F(KeysTest, WithoutAFileNoKeyButCtrlOChangesAnything) {
 
 // The key-down of a key in the table reaches no control: Find's keys, whose dialog this binary
 // cannot open (its template is linked into find_tests only), leave the label that a pane's
-// key-down sync would rewrite, and put no character into the
-// list's type-ahead; the page keys do not move the list's row as its own PageDown would.
+// key-down sync would rewrite, and put no character into the list's type-ahead; the page keys do
+// not move the list's row as its own PageDown would.
 TEST_F(KeysTest, TheKeyDownOfATableKeyReachesNoControl) {
   TempDir directory;
   const std::string file = directory.WriteText("five.txt", FIVE_PAGES_TEXT);
