@@ -34,7 +34,9 @@ std::optional<PageBuffer> ReadPage(const ViewerState& state);
 std::optional<PageBuffer> StepAndReadPage(ViewerState& state, std::int64_t delta);
 void ResetDocument(ViewerState& state);
 
-// The text of `path` up to and including its last '\' or '/'; "" when it has neither.
+// The text of `path` up to and including its last '\' or '/', read by the code page's characters
+// (LastSeparatorOf); "" when it has neither.
 std::string DirectoryOfPath(const std::string& path);
-// The directory of the running executable, with its trailing separator.
+// The directory of the running executable, with its trailing separator; "" when its path is
+// unknown (ExecutablePath).
 std::string ProgramDirectory();
