@@ -3,6 +3,7 @@
 // (wide). The file shown is the file named, and the status bar names it.
 #include <windows.h>
 
+#include <cwchar>
 #include <string>
 
 #include "core/paging.h"
@@ -16,6 +17,7 @@
 #include "tests/support/given_command_line.h"
 #include "tests/support/page_geometry.h"
 #include "tests/support/redirected_import.h"
+#include "tests/support/utf8_code_page.h"
 #include "tests/support/wide_names.h"
 
 namespace {
@@ -115,6 +117,104 @@ TEST_F(WideNameTest, ANameWithoutAnAnsiPathChangesNothingOnTheScreen) {
       // no path, as after a cancelled Open.
       EXPECT_EQ(viewerState.currentPath,
                 way.nameTheFile == NameOnTheCommandLine ? ProgramDirectory() : "");
+    }
+  }
+}
+
+// Names that Win32 changes on the way to a plain path's file, each beside the file it would open
+// instead: "a.bin." and "b.bin " would show "a.bin" and "b.bin". A path of 313 characters, which
+// the ANSI calls refuse, shows nothing without its short form.
+struct ChangedNames {
+  TempDir directory;
+  std::string plainA = directory.WriteText("a.bin", Marked("PLAIN-A", 100));
+  std::string plainB = directory.WriteText("b.bin", Marked("PLAIN-B", 100));
+  std::wstring dotted = WriteWide(directory, L"a.bin.", Marked("DOTTED-A", 200));
+  std::wstring spaced = WriteWide(directory, L"b.bin ", Marked("SPACED-B", 300));
+  std::wstring deep = [this] {
+    const std::wstring folder = MakeFolders(directory, 313 - std::wcslen(L"\\deep.bin"));
+    const std::wstring base = WideOfAnsi(directory.Path()) + L"\\";
+    return WriteWide(directory, folder.substr(base.size()) + L"\\deep.bin", Marked("DEEP", 400));
+  }();
+};
+
+TEST_F(WideNameTest, ANameWin32WouldChangeShowsItsOwnFile) {
+  const ChangedNames names;
+  ASSERT_EQ(names.deep.size(), 313u);
+  const struct {
+    const char* name;
+    std::wstring path;
+    const char* marker;
+    std::int64_t length;
+  } files[] = {
+      {"a trailing dot", names.dotted, "DOTTED-A", 200},
+      {"a trailing space", names.spaced, "SPACED-B", 300},
+      {"313 characters", names.deep, "DEEP", 400},
+  };
+  for (const auto& way : WAYS_IN) {
+    for (const auto& file : files) {
+      // Wine's Open dialog takes no path that long, typed or as its start: it waits with an error
+      // of its own.
+      if (way.nameTheFile == NameInTheOpenDialog && file.path == names.deep) continue;
+      SCOPED_TRACE(std::string(way.name) + ", " + file.name);
+      ResetProgram();
+      way.nameTheFile(file.path);
+      EXPECT_EQ(viewerState.fileLength, file.length);
+      EXPECT_EQ(WindowText(CharPane).rfind(file.marker, 0), 0u) << WindowText(CharPane);
+      EXPECT_EQ(LongPathOfAnsi(viewerState.loadedPath), file.path) << viewerState.loadedPath;
+      EXPECT_EQ(WindowText(StatusBar), viewerState.loadedPath);
+    }
+  }
+}
+
+// Without a short form such a name has no path the ANSI calls open as it stands: it is handled as
+// a missing file, never as the file Win32 would make of it.
+TEST_F(WideNameTest, ANameWin32WouldChangeWithoutAShortFormChangesNothing) {
+  const ChangedNames names;
+  const RedirectedImport noShortNames("kernel32.dll", "GetShortPathNameW",
+                                      reinterpret_cast<const void*>(LongPathAsShortPath));
+  ASSERT_TRUE(noShortNames.Installed()) << "GetShortPathNameW is not imported from kernel32";
+  for (const auto& way : WAYS_IN) {
+    for (const std::wstring& path : {names.dotted, names.spaced, names.deep}) {
+      if (way.nameTheFile == NameInTheOpenDialog && path == names.deep) continue;
+      SCOPED_TRACE(way.name);
+      ResetProgram();
+      ASSERT_TRUE(ShowFileIfExists(names.plainA));
+      const std::string hexBefore = WindowText(HexPane);
+      way.nameTheFile(path);
+      EXPECT_EQ(viewerState.loadedPath, names.plainA);
+      EXPECT_EQ(WindowText(StatusBar), names.plainA);
+      EXPECT_EQ(WindowText(HexPane), hexBefore);
+    }
+  }
+}
+
+// Under a UTF-8 code page the conversion takes neither WC_NO_BEST_FIT_CHARS nor a used-default
+// answer: asked with them, as for any other code page, every name would fail and nothing open.
+// UTF-8 holds every character, so each name is its own exact path.
+TEST_F(WideNameTest, UnderAUtf8CodePageEachWayInShowsTheFileNamed) {
+  const Folder folder;
+  const std::wstring held = WriteWide(folder.directory, L"caf\u00E9.bin", Marked("CAFE", 250));
+  const struct {
+    const char* name;
+    std::wstring path;
+    const char* marker;
+    std::int64_t length;
+  } files[] = {
+      {"a plain name", WideOfAnsi(folder.plain), "PLAIN-A", 100},
+      {"a name 1252 holds", held, "CAFE", 250},
+      {"CJK letters", folder.cjk, "CJK-NAME", 300},
+  };
+  const Utf8CodePage utf8;
+  ASSERT_TRUE(utf8.Installed());
+  for (const auto& way : WAYS_IN) {
+    for (const auto& file : files) {
+      SCOPED_TRACE(std::string(way.name) + ", " + file.name);
+      ResetProgram();
+      way.nameTheFile(file.path);
+      EXPECT_EQ(viewerState.fileLength, file.length);
+      EXPECT_EQ(WindowText(CharPane).rfind(file.marker, 0), 0u) << WindowText(CharPane);
+      // The exact form, in UTF-8's bytes: no short form is needed.
+      EXPECT_EQ(WideOfAnsi(viewerState.loadedPath), file.path) << viewerState.loadedPath;
     }
   }
 }
