@@ -220,31 +220,46 @@ TEST_F(WideNameTest, UnderAUtf8CodePageEachWayInShowsTheFileNamed) {
 }
 
 // The program's own folder, where Open starts after New, comes through the same conversion: in a
-// folder of a CJK name, the first Open starts there, and a bare name typed into it names the file
-// in that folder.
+// folder of a CJK name, or in one so deep that its path has 313 characters (which a buffer of
+// MAX_PATH would cut), New gives that folder; the first Open starts there, and a bare name typed
+// into it names the file in that folder.
 std::wstring modulePath;
+// As the system answers: into a buffer too small for the path, the path cut to the buffer and the
+// buffer's size as the answer.
 DWORD WINAPI GivenModulePath(HMODULE, LPWSTR path, DWORD size) {
-  const DWORD length = static_cast<DWORD>(modulePath.size() < size ? modulePath.size() : size - 1);
+  if (size == 0) return 0;
+  const bool fits = modulePath.size() < size;
+  const std::size_t length = fits ? modulePath.size() : size - 1;
   modulePath.copy(path, length);
   path[length] = L'\0';
-  return length;
+  if (!fits) SetLastError(ERROR_INSUFFICIENT_BUFFER);
+  return fits ? static_cast<DWORD>(length) : size;
 }
 
 TEST_F(WideNameTest, OpenStartsInTheProgramsFolderWhateverItsName) {
   TempDir directory;
-  const std::wstring programFolder = WideFile(directory, L"\u65E5\u672C\u8A9E");
-  ASSERT_TRUE(CreateDirectoryW(programFolder.c_str(), nullptr));
-  WriteWide(directory, L"\u65E5\u672C\u8A9E\\orvane.exe", "not run");
-  WriteWide(directory, L"\u65E5\u672C\u8A9E\\beside.bin", Marked("BESIDE", 50));
-  modulePath = programFolder + L"\\orvane.exe";
+  const std::wstring base = WideOfAnsi(directory.Path()) + L"\\";
+  const std::wstring cjk = WideFile(directory, L"\u65E5\u672C\u8A9E");
+  ASSERT_TRUE(CreateDirectoryW(cjk.c_str(), nullptr));
+  const std::wstring deep = MakeFolders(directory, 313 - std::wcslen(L"\\orvane.exe"));
   const RedirectedImport module("kernel32.dll", "GetModuleFileNameW",
                                 reinterpret_cast<const void*>(GivenModulePath));
   ASSERT_TRUE(module.Installed()) << "GetModuleFileNameW is not imported from kernel32";
-  RunCommandEvent(CMD_NEW);
-  EXPECT_EQ(LongPathOfAnsi(viewerState.currentPath), LongPathOf(programFolder + L"\\"));
-  ASSERT_TRUE(AnswerDialog("Open", "beside.bin", false, [] { RunCommandEvent(CMD_OPEN); }).seen);
-  EXPECT_EQ(WindowText(CharPane).rfind("BESIDE", 0), 0u) << WindowText(CharPane);
-  EXPECT_EQ(LongPathOfAnsi(viewerState.loadedPath), LongPathOf(programFolder + L"\\beside.bin"));
+  for (const std::wstring& programFolder : {cjk, deep}) {
+    SCOPED_TRACE(programFolder.size());
+    const std::wstring inside = programFolder.substr(base.size()) + L"\\";
+    modulePath = WriteWide(directory, inside + L"orvane.exe", "not run");
+    WriteWide(directory, inside + L"beside.bin", Marked("BESIDE", 50));
+    RunCommandEvent(CMD_NEW);
+    EXPECT_EQ(LongPathOfAnsi(viewerState.currentPath), programFolder + L"\\");
+    // Wine's Open dialog does not start in a folder whose long path is MAX_PATH characters or
+    // more, not even from its short form: only the start it is given can be checked there.
+    if (programFolder.size() >= MAX_PATH) continue;
+    ASSERT_TRUE(AnswerDialog("Open", "beside.bin", false, [] { RunCommandEvent(CMD_OPEN); }).seen);
+    EXPECT_EQ(WindowText(CharPane).rfind("BESIDE", 0), 0u) << WindowText(CharPane);
+    EXPECT_EQ(LongPathOfAnsi(viewerState.loadedPath), programFolder + L"\\beside.bin");
+  }
+  EXPECT_EQ(modulePath.size(), 313u);
 }
 
 }  // namespace
