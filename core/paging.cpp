@@ -98,6 +98,11 @@ void ResetDocument(ViewerState& state) {
   state.loadedPath = state.currentPath;
 }
 
+bool DocumentLoaded(const ViewerState& state) {
+  const std::string& path = state.loadedPath;
+  return !path.empty() && path.back() != '\\' && path.back() != '/';
+}
+
 std::string DirectoryOfPath(const std::string& path) {
   const std::size_t last = LastSeparatorOf(path, "\\/");
   if (last == std::string::npos) return std::string();

@@ -6,7 +6,7 @@
 #include <new>
 
 #include "framework/framework_objects.h"
-#include "framework/tab_keys.h"
+#include "framework/key_table.h"
 #include "framework/window_procedure.h"
 
 POINT CentredOrigin(int width, int height, int screenWidth, int screenHeight) {
@@ -62,6 +62,6 @@ HWND OpenWindow(int x, int y, int innerWidth, int innerHeight, const char* capti
   ++objects.windowsOpened;
   Centre(window);
   ShowWindow(window, SW_SHOWNORMAL);
-  MakeTabKeys();
+  MakeKeyTable();
   return window;
 }
