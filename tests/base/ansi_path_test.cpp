@@ -10,6 +10,7 @@
 
 #include "base/file.h"
 #include "core/paging.h"
+#include "tests/support/given_module_path.h"
 #include "tests/support/redirected_import.h"
 #include "tests/support/temp_dir.h"
 #include "tests/support/wide_names.h"
@@ -279,32 +280,20 @@ TEST(AnsiPathTest, TheProgramDirectoryNamesTheProgramsFolder) {
   EXPECT_EQ(LongPathOfAnsi(directory), LongPathOf(folder));
 }
 
-// GetModuleFileNameW as the system answers for a program at `modulePath`: into a buffer too small
-// for it, the path cut to the buffer and the buffer's size as the answer.
-std::wstring modulePath;
-DWORD WINAPI GivenModulePath(HMODULE, LPWSTR path, DWORD size) {
-  if (size == 0) return 0;
-  const bool fits = modulePath.size() < size;
-  const std::size_t length = fits ? modulePath.size() : size - 1;
-  modulePath.copy(path, length);
-  path[length] = L'\0';
-  if (!fits) SetLastError(ERROR_INSUFFICIENT_BUFFER);
-  return fits ? static_cast<DWORD>(length) : size;
-}
-
 // The program's path is handed over in at most 254 bytes: a longer one takes its short form, and
 // without one the program's folder is unknown. Cut, it would name another folder.
 TEST(AnsiPathTest, TheProgramsFolderIsItsOwnOrUnknownNeverACut) {
-  const RedirectedImport module("kernel32.dll", "GetModuleFileNameW",
-                                reinterpret_cast<const void*>(GivenModulePath));
+  GivenModulePath module(L"");
   ASSERT_TRUE(module.Installed()) << "GetModuleFileNameW is not imported from kernel32";
   for (const std::size_t length : {254u, 255u, 259u, 313u}) {
     SCOPED_TRACE(length);
     TempDir directory;
     const std::wstring folder = MakeFolders(directory, length - std::wcslen(L"\\orvane.exe"));
     const std::wstring base = WideOfAnsi(directory.Path()) + L"\\";
-    modulePath = WriteWide(directory, folder.substr(base.size()) + L"\\orvane.exe", "not run");
+    const std::wstring modulePath =
+        WriteWide(directory, folder.substr(base.size()) + L"\\orvane.exe", "not run");
     ASSERT_EQ(modulePath.size(), length);
+    module.Set(modulePath);
     const std::string path = ExecutablePath();
     EXPECT_LE(path.size(), 254u) << path;
     EXPECT_EQ(LongPathOfAnsi(path), modulePath) << path;

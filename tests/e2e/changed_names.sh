@@ -47,7 +47,8 @@ windows_path() {
 deep_windows=$(windows_path "$deep/deep.bin")
 [ ${#deep_windows} = 313 ] || e2e_fail "the deep file's path has ${#deep_windows} characters, not 313"
 
-# check_shown FILE MARKER LINES HOW: the window shows FILE's bytes, whose first line reads MARKER.
+# check_shown FILE MARKER LINES HOW: the window shows FILE's bytes, whose first line reads MARKER
+# (the status bar names a short form for some, so only the bytes tell).
 check_shown() {
   local file=$1 marker=$2 lines=$3 how=$4 text
   check rows "$lines" "$file $how"
@@ -67,27 +68,18 @@ done
 start_viewer || e2e_finish
 for entry in "$E2E_WORK/a.bin:PLAIN-A:1" "$deep/deep.bin:DEEP:4"; do
   IFS=: read -r file marker lines <<<"$entry"
-  refresh_state
-  read -r left top right bottom <<<"$(state_value hexpane_rect)"
-  python3 "$(dirname "$0")/xdnd_drop.py" $(((left + right) / 2)) $(((top + bottom) / 2)) "$file" ||
-    e2e_fail "$file could not be dropped"
+  drop_file "$file"
   check_shown "$file" "$marker" "$lines" "dropped"
 done
 click_button 6
 check_exit "Close after the drops"
 
 # open_bare NAME: Open, NAME typed into its file name box as it stands, then Return. A bare name
-# names a file in the folder the dialog started in.
+# names a file in the folder the dialog started in. E2E_PROPOSED holds the name the dialog proposed.
 open_bare() {
-  local name=$1 rect x y deadline=$((SECONDS + 30))
-  click_button 4
-  until wait_box Open 30 && [ "$(box_value settled)" = 1 ]; do
-    [ "$SECONDS" -ge "$deadline" ] && { e2e_fail "no settled Open dialog for $name"; return 1; }
-    sleep 0.2
-  done
-  rect=$(box_value rect)
-  x=$(cut -d' ' -f1 <<<"$rect"); y=$(cut -d' ' -f2 <<<"$rect")
-  xdotool mousemove $((x + 60)) $((y + 60))
+  local name=$1
+  open_dialog || { e2e_fail "no settled Open dialog for $name"; return 1; }
+  E2E_PROPOSED=$(box_value file_name)
   xdotool key ctrl+a
   xdotool type --delay 20 "$name"
   for _ in $(seq 1 100); do
@@ -112,6 +104,8 @@ open_bare other.bin
 check_shown other.bin OTHER 3 "typed into Open after 表.bin under code page 932"
 click_button 3
 open_bare beside.bin
+# The program's folder ends with its separator: no name is proposed, not the "表" of "表.exe".
+[ -z "$E2E_PROPOSED" ] || e2e_fail "Open after New under code page 932 proposed '$E2E_PROPOSED'"
 check_shown beside.bin BESIDE-JP 4 "typed into Open after New in 表.exe's folder under code page 932"
 click_button 6
 check_exit "Close under code page 932"

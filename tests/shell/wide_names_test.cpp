@@ -15,6 +15,7 @@
 #include "tests/shell/program_fixture.h"
 #include "tests/support/drop_files.h"
 #include "tests/support/given_command_line.h"
+#include "tests/support/given_module_path.h"
 #include "tests/support/page_geometry.h"
 #include "tests/support/redirected_import.h"
 #include "tests/support/utf8_code_page.h"
@@ -52,6 +53,21 @@ std::string Marked(const std::string& marker, std::size_t length) {
   return marker + std::string(length - marker.size(), '.');
 }
 
+// A file a test names, and what the window shows of it: its first line reads `marker`.
+struct NamedFile {
+  const char* name;
+  std::wstring path;
+  const char* marker;
+  std::int64_t length;
+};
+
+// The window shows `file`'s bytes, and the status bar the path it was loaded by.
+void ExpectShown(const NamedFile& file) {
+  EXPECT_EQ(viewerState.fileLength, file.length);
+  EXPECT_EQ(WindowText(CharPane).rfind(file.marker, 0), 0u) << WindowText(CharPane);
+  EXPECT_EQ(WindowText(StatusBar), viewerState.loadedPath);
+}
+
 struct Folder {
   TempDir directory;
   std::string plain = directory.WriteText("a.bin", Marked("PLAIN-A", 100));
@@ -66,12 +82,7 @@ using WideNameTest = ProgramTest;
 // would arrive with '?' and show nothing.
 TEST_F(WideNameTest, EachWayInShowsTheFileNamedAndNamesItInTheStatusBar) {
   const Folder folder;
-  const struct {
-    const char* name;
-    std::wstring path;
-    const char* marker;
-    std::int64_t length;
-  } files[] = {
+  const NamedFile files[] = {
       {"the fullwidth a", folder.fullwidth, "FULLWIDTH-A", 200},
       {"CJK letters", folder.cjk, "CJK-NAME", 300},
       {"an emoji", folder.emoji, "EMOJI-NAME", 400},
@@ -81,12 +92,10 @@ TEST_F(WideNameTest, EachWayInShowsTheFileNamedAndNamesItInTheStatusBar) {
       SCOPED_TRACE(std::string(way.name) + ", " + file.name);
       ResetProgram();
       way.nameTheFile(file.path);
-      EXPECT_EQ(viewerState.fileLength, file.length);
-      EXPECT_EQ(WindowText(CharPane).rfind(file.marker, 0), 0u) << WindowText(CharPane);
+      ExpectShown(file);
       EXPECT_EQ(WindowText(CharPane).find("PLAIN-A"), std::string::npos);
       EXPECT_EQ(LongPathOfAnsi(viewerState.loadedPath), LongPathOf(file.path))
           << viewerState.loadedPath;
-      EXPECT_EQ(WindowText(StatusBar), viewerState.loadedPath);
       EXPECT_EQ(viewerState.currentPath, viewerState.loadedPath);
     }
   }
@@ -140,12 +149,7 @@ struct ChangedNames {
 TEST_F(WideNameTest, ANameWin32WouldChangeShowsItsOwnFile) {
   const ChangedNames names;
   ASSERT_EQ(names.deep.size(), 313u);
-  const struct {
-    const char* name;
-    std::wstring path;
-    const char* marker;
-    std::int64_t length;
-  } files[] = {
+  const NamedFile files[] = {
       {"a trailing dot", names.dotted, "DOTTED-A", 200},
       {"a trailing space", names.spaced, "SPACED-B", 300},
       {"313 characters", names.deep, "DEEP", 400},
@@ -158,10 +162,8 @@ TEST_F(WideNameTest, ANameWin32WouldChangeShowsItsOwnFile) {
       SCOPED_TRACE(std::string(way.name) + ", " + file.name);
       ResetProgram();
       way.nameTheFile(file.path);
-      EXPECT_EQ(viewerState.fileLength, file.length);
-      EXPECT_EQ(WindowText(CharPane).rfind(file.marker, 0), 0u) << WindowText(CharPane);
+      ExpectShown(file);
       EXPECT_EQ(LongPathOfAnsi(viewerState.loadedPath), file.path) << viewerState.loadedPath;
-      EXPECT_EQ(WindowText(StatusBar), viewerState.loadedPath);
     }
   }
 }
@@ -194,12 +196,7 @@ TEST_F(WideNameTest, ANameWin32WouldChangeWithoutAShortFormChangesNothing) {
 TEST_F(WideNameTest, UnderAUtf8CodePageEachWayInShowsTheFileNamed) {
   const Folder folder;
   const std::wstring held = WriteWide(folder.directory, L"caf\u00E9.bin", Marked("CAFE", 250));
-  const struct {
-    const char* name;
-    std::wstring path;
-    const char* marker;
-    std::int64_t length;
-  } files[] = {
+  const NamedFile files[] = {
       {"a plain name", WideOfAnsi(folder.plain), "PLAIN-A", 100},
       {"a name 1252 holds", held, "CAFE", 250},
       {"CJK letters", folder.cjk, "CJK-NAME", 300},
@@ -211,8 +208,7 @@ TEST_F(WideNameTest, UnderAUtf8CodePageEachWayInShowsTheFileNamed) {
       SCOPED_TRACE(std::string(way.name) + ", " + file.name);
       ResetProgram();
       way.nameTheFile(file.path);
-      EXPECT_EQ(viewerState.fileLength, file.length);
-      EXPECT_EQ(WindowText(CharPane).rfind(file.marker, 0), 0u) << WindowText(CharPane);
+      ExpectShown(file);
       // The exact form, in UTF-8's bytes: no short form is needed.
       EXPECT_EQ(WideOfAnsi(viewerState.loadedPath), file.path) << viewerState.loadedPath;
     }
@@ -223,32 +219,18 @@ TEST_F(WideNameTest, UnderAUtf8CodePageEachWayInShowsTheFileNamed) {
 // folder of a CJK name, or in one so deep that its path has 313 characters (which a buffer of
 // MAX_PATH would cut), New gives that folder; the first Open starts there, and a bare name typed
 // into it names the file in that folder.
-std::wstring modulePath;
-// As the system answers: into a buffer too small for the path, the path cut to the buffer and the
-// buffer's size as the answer.
-DWORD WINAPI GivenModulePath(HMODULE, LPWSTR path, DWORD size) {
-  if (size == 0) return 0;
-  const bool fits = modulePath.size() < size;
-  const std::size_t length = fits ? modulePath.size() : size - 1;
-  modulePath.copy(path, length);
-  path[length] = L'\0';
-  if (!fits) SetLastError(ERROR_INSUFFICIENT_BUFFER);
-  return fits ? static_cast<DWORD>(length) : size;
-}
-
 TEST_F(WideNameTest, OpenStartsInTheProgramsFolderWhateverItsName) {
   TempDir directory;
   const std::wstring base = WideOfAnsi(directory.Path()) + L"\\";
   const std::wstring cjk = WideFile(directory, L"\u65E5\u672C\u8A9E");
   ASSERT_TRUE(CreateDirectoryW(cjk.c_str(), nullptr));
   const std::wstring deep = MakeFolders(directory, 313 - std::wcslen(L"\\orvane.exe"));
-  const RedirectedImport module("kernel32.dll", "GetModuleFileNameW",
-                                reinterpret_cast<const void*>(GivenModulePath));
+  GivenModulePath module(L"");
   ASSERT_TRUE(module.Installed()) << "GetModuleFileNameW is not imported from kernel32";
   for (const std::wstring& programFolder : {cjk, deep}) {
     SCOPED_TRACE(programFolder.size());
     const std::wstring inside = programFolder.substr(base.size()) + L"\\";
-    modulePath = WriteWide(directory, inside + L"orvane.exe", "not run");
+    module.Set(WriteWide(directory, inside + L"orvane.exe", "not run"));
     WriteWide(directory, inside + L"beside.bin", Marked("BESIDE", 50));
     RunCommandEvent(CMD_NEW);
     EXPECT_EQ(LongPathOfAnsi(viewerState.currentPath), programFolder + L"\\");
@@ -259,7 +241,7 @@ TEST_F(WideNameTest, OpenStartsInTheProgramsFolderWhateverItsName) {
     EXPECT_EQ(WindowText(CharPane).rfind("BESIDE", 0), 0u) << WindowText(CharPane);
     EXPECT_EQ(LongPathOfAnsi(viewerState.loadedPath), programFolder + L"\\beside.bin");
   }
-  EXPECT_EQ(modulePath.size(), 313u);
+  EXPECT_EQ(deep.size() + std::wcslen(L"\\orvane.exe"), 313u);
 }
 
 }  // namespace
