@@ -282,3 +282,43 @@ wait_open_settled() {
     sleep 0.2
   done
 }
+
+# check_ink LINES DESCRIPTION: waits until the list holds LINES rows and the screen shows LINES
+# lines in each pane.
+check_ink() {
+  local lines=$1 what=$2 shown deadline
+  check rows "$lines" "$what"
+  deadline=$((SECONDS + 10))
+  while :; do
+    shown=$(probe ink)
+    [ "$shown" = "$(printf 'hex_lines=%d %d\nchar_lines=%d' "$lines" "$lines" "$lines")" ] && return 0
+    if [ "$SECONDS" -ge "$deadline" ]; then
+      e2e_fail "$what: the screen shows $(tr '\n' ' ' <<<"$shown")for $lines lines"
+      return 1
+    fi
+    sleep 0.2
+  done
+}
+
+# Clicks Open and waits until its dialog shows its folder, then moves the pointer into it so that
+# keys reach it; E2E_BOX holds what the probe read of the settled dialog. False after 30 s.
+open_dialog() {
+  local rect x y deadline=$((SECONDS + 30))
+  click_button 4
+  until wait_box Open 30 && [ "$(box_value settled)" = 1 ]; do
+    [ "$SECONDS" -ge "$deadline" ] && return 1
+    sleep 0.2
+  done
+  rect=$(box_value rect)
+  x=$(cut -d' ' -f1 <<<"$rect"); y=$(cut -d' ' -f2 <<<"$rect")
+  xdotool mousemove $((x + 60)) $((y + 60))
+}
+
+# Drops the Unix file PATH in the middle of the hex pane from the X side, as a file manager does.
+drop_file() {
+  local left top right bottom
+  refresh_state
+  read -r left top right bottom <<<"$(state_value hexpane_rect)"
+  python3 "$(dirname "${BASH_SOURCE[0]}")/xdnd_drop.py" $(((left + right) / 2)) \
+    $(((top + bottom) / 2)) "$1" || e2e_fail "$1 could not be dropped"
+}
