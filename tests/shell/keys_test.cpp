@@ -201,8 +201,8 @@ TEST_F(KeysTest, WithoutAFileNoKeyButCtrlOChangesAnything) {
       SCOPED_TRACE(std::string(focus.name) + " key " + std::to_string(key.key));
       ResetProgram();
       FocusAndTrack(*focus.control);
-      const DialogSeen seen =
-          AnswerDialog("Go to", "", true, [&] { PressKey(key.key, key.modifiers); });
+      const LineDialogSeen seen = AnswerLineDialog("Go to", {{"", LineDialogKey::ESCAPE}},
+                                                   [&] { PressKey(key.key, key.modifiers); });
       EXPECT_FALSE(seen.seen);
       EXPECT_FALSE(DocumentLoaded(viewerState));
       EXPECT_EQ(viewerState.currentPage, 0);
