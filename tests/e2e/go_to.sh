@@ -58,7 +58,7 @@ check char_sel "$((2 * CHAR_LINE_POSITIONS + 5)) $((2 * CHAR_LINE_POSITIONS + 5)
 check row_selected 2 "Go to $typed's line"
 check focus offsetlist "the focus after Go to"
 # The dialog stood over the panes: once it is gone they show the new page whole.
-check_ink "$LINES_PER_PAGE" "the screen after Go to 0x3A5"
+check_ink "$LINES_PER_PAGE" "the screen after Go to $typed"
 
 # One past the last byte, then no number: each its own line, the dialog open; Esc then leaves all
 # as it was.
