@@ -97,6 +97,11 @@ void ResetDocument(ViewerState& state) {
   state.loadedPath = state.currentPath;
 }
 
+bool DocumentLoaded(const ViewerState& state) {
+  const std::string& path = state.loadedPath;
+  return !path.empty() && path.back() != '\\' && path.back() != '/';
+}
+
 std::string DirectoryOfPath(const std::string& path) {
   const std::size_t last = path.find_last_of("\\/");
   if (last == std::string::npos) return std::string();

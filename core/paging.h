@@ -33,6 +33,10 @@ std::optional<PageBuffer> ReadPage(const ViewerState& state);
 // back to the page it stepped from, which is the one still on screen.
 std::optional<PageBuffer> StepAndReadPage(ViewerState& state, std::int64_t delta);
 void ResetDocument(ViewerState& state);
+// Whether a document is loaded: loadedPath names the file a successful OpenDocument took. Before
+// any, it is empty; after ResetDocument it names the program's directory, with its trailing
+// separator, which no file's path has.
+bool DocumentLoaded(const ViewerState& state);
 
 // The text of `path` up to and including its last '\' or '/'; "" when it has neither.
 std::string DirectoryOfPath(const std::string& path);

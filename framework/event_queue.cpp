@@ -7,7 +7,8 @@
 #include <new>
 
 #include "framework/events.h"
-#include "framework/tab_keys.h"
+#include "framework/key_table.h"
+#include "framework/wheel.h"
 
 namespace {
 
@@ -38,7 +39,8 @@ int TakeOldest() {
 int DispatchAndTake(const MSG& message) {
   const MSG* outer = dispatching;
   dispatching = &message;
-  if (!TranslateTabKeys(message)) {
+  // The key table and the wheel come before any control: what they take is not dispatched.
+  if (!TranslateKeyTable(message) && !TranslateWheel(message)) {
     TranslateMessage(&message);
     DispatchMessageA(&message);
   }

@@ -40,8 +40,10 @@ void ReleaseFramework() {
   objects.statusBars.clear();
   for (HFONT font : objects.fonts) DeleteObject(font);
   objects.fonts.clear();
-  if (objects.tabKeys != nullptr) DestroyAcceleratorTable(objects.tabKeys);
-  objects.tabKeys = nullptr;
+  if (objects.keyTable != nullptr) DestroyAcceleratorTable(objects.keyTable);
+  objects.keyTable = nullptr;
+  objects.programKeys.clear();
+  objects.wheel = WheelCommands{};
   for (HMODULE library : objects.libraries) FreeLibrary(library);
   objects.libraries.clear();
   DiscardEvents();

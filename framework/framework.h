@@ -9,6 +9,6 @@ bool InitFramework();
 
 // Frees every object the framework still holds, in an order that keeps each one valid while the
 // objects that depend on it go: the windows it opened (with their children), then the fonts those
-// children drew with, the accelerator table, the libraries it loaded; last COM for the thread.
+// children drew with, the key table, the libraries it loaded; last COM for the thread.
 // Safe to call more than once.
 void ReleaseFramework();

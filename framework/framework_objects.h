@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "framework/key_table.h"
+
 // What the framework holds on behalf of the program until ReleaseFramework. Only the framework's
 // own files use this.
 
@@ -15,13 +17,24 @@ struct FrameworkWindow {
   HWND focusBeforeDeactivation = nullptr;  // given back when the window is activated again
 };
 
+// The controls over which the wheel steps, the commands of its notches, and the part of a notch
+// that finer steps have added up to so far (signed, as the wheel's delta).
+struct WheelCommands {
+  std::vector<HWND> controls;
+  WORD towardsUserCommand = 0;
+  WORD awayFromUserCommand = 0;
+  int pendingDelta = 0;
+};
+
 struct FrameworkObjects {
   std::vector<FrameworkWindow> windows;  // top-level windows; destroying one destroys its children
   std::vector<HWND> toolbars;
   std::vector<HWND> statusBars;
   std::vector<HFONT> fonts;
   std::vector<HMODULE> libraries;
-  HACCEL tabKeys = nullptr;
+  HACCEL keyTable = nullptr;            // Tab, Shift+Tab and programKeys
+  std::vector<ProgramKey> programKeys;  // as the program added them
+  WheelCommands wheel;
   bool comInitialised = false;
   int windowsOpened = 0;  // numbers the window classes: "WindowClass_0" for the first window
 };

@@ -1,9 +1,7 @@
-// The Tab and Shift+Tab accelerator and the focus moves it asks for.
+// The focus moves that Tab and Shift+Tab ask for.
 #include "framework/tab_keys.h"
 
 #include <vector>
-
-#include "framework/framework_objects.h"
 
 namespace {
 
@@ -40,26 +38,6 @@ std::size_t TabStopBefore(HWND window, HWND child, const std::vector<HWND>& stop
 }
 
 }  // namespace
-
-bool MakeTabKeys() {
-  FrameworkObjects& objects = HeldObjects();
-  if (objects.tabKeys != nullptr) return true;
-  ACCEL keys[2] = {
-      {FVIRTKEY, VK_TAB, TAB_KEY_NEXT},
-      {FVIRTKEY | FSHIFT, VK_TAB, TAB_KEY_PREVIOUS},
-  };
-  objects.tabKeys = CreateAcceleratorTableA(keys, 2);
-  return objects.tabKeys != nullptr;
-}
-
-bool TranslateTabKeys(const MSG& message) {
-  HACCEL keys = HeldObjects().tabKeys;
-  if (keys == nullptr || message.hwnd == nullptr) return false;
-  HWND root = GetAncestor(message.hwnd, GA_ROOT);
-  if (FindFrameworkWindow(root) == nullptr) return false;
-  MSG copy = message;
-  return TranslateAcceleratorA(root, keys, &copy) != 0;
-}
 
 void MoveTabFocus(HWND window, bool forward) {
   const std::vector<HWND> stops = TabStops(window);

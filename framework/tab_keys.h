@@ -2,18 +2,13 @@
 
 #include <windows.h>
 
-// Tab and Shift+Tab for the framework's windows: an accelerator table that turns them into
-// commands of the window, which then move the keyboard focus among its tab-stop children.
+// Tab and Shift+Tab for the framework's windows: the key table (key_table.h) turns them into
+// these commands of the window, which then move the keyboard focus among its tab-stop children.
 
 // The accelerator commands (WM_COMMAND with 1 in the high word of wParam).
 constexpr WORD TAB_KEY_NEXT = 0x7F01;
 constexpr WORD TAB_KEY_PREVIOUS = 0x7F02;
 
-// Makes the table once; later calls keep it. False when it cannot be made.
-bool MakeTabKeys();
-// Translates `message` when it is Tab or Shift+Tab for a window of the framework or a control in
-// one; true when it was taken (it must then not be dispatched).
-bool TranslateTabKeys(const MSG& message);
 // Moves the focus among `window`'s enabled, visible children with WS_TABSTOP, in child order.
 // Forward: from a tab stop to the next one, wrapping; from no focus (or the window itself) to the
 // first; from a control that is not a tab stop nowhere. Backward: to the tab stop before the

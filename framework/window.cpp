@@ -6,7 +6,7 @@
 #include <new>
 
 #include "framework/framework_objects.h"
-#include "framework/tab_keys.h"
+#include "framework/key_table.h"
 #include "framework/window_procedure.h"
 
 POINT CentredOrigin(int width, int height, int screenWidth, int screenHeight) {
@@ -69,7 +69,7 @@ HWND OpenHiddenWindow(int innerWidth, int innerHeight, const char* caption, DWOR
     return nullptr;
   }
   ++objects.windowsOpened;
-  MakeTabKeys();
+  MakeKeyTable();
   return window;
 }
 

@@ -10,8 +10,8 @@ constexpr DWORD WINDOW_STYLE_FIXED = WS_CAPTION | WS_SYSMENU | WS_MINIMIZEBOX;
 
 // Registers "WindowClass_<n>" (n counts the windows opened, from 0) with the framework's window
 // procedure, makes a window of `style` whose client area is innerWidth x innerHeight at x, y,
-// centres it on the screen (never at a negative coordinate), shows it and gives it the Tab and
-// Shift+Tab keys. Null when the window cannot be made.
+// centres it on the screen (never at a negative coordinate), shows it and gives it the key table
+// (Tab, Shift+Tab and the program's keys). Null when the window cannot be made.
 HWND OpenWindow(int x, int y, int innerWidth, int innerHeight, const char* caption, DWORD style);
 // The same, but left hidden for ShowWindowSized: for a window whose size comes from its controls.
 HWND OpenHiddenWindow(int innerWidth, int innerHeight, const char* caption, DWORD style);

@@ -10,6 +10,7 @@
 #include "framework/event_queue.h"
 #include "framework/events.h"
 #include "framework/framework_objects.h"
+#include "framework/key_table.h"
 #include "framework/system_callback.h"
 #include "framework/tab_keys.h"
 
@@ -20,9 +21,16 @@ bool IsHeld(const std::vector<HWND>& controls, HWND control) {
 }
 
 void OnCommand(HWND window, WORD id, WORD code, HWND control) {
+  // A key of the key table: Tab and Shift+Tab move the focus; the program's keys reach it as its
+  // commands, the same events as its buttons.
   if (control == nullptr && code == 1) {
-    if (id == TAB_KEY_NEXT) MoveTabFocus(window, true);
-    if (id == TAB_KEY_PREVIOUS) MoveTabFocus(window, false);
+    if (id == TAB_KEY_NEXT) {
+      MoveTabFocus(window, true);
+    } else if (id == TAB_KEY_PREVIOUS) {
+      MoveTabFocus(window, false);
+    } else if (IsProgramKeyCommand(id)) {
+      QueueEvent(EVENT_MENU, id);
+    }
     return;
   }
   // A disabled button sends no WM_COMMAND, so there is nothing to filter here.

@@ -93,6 +93,12 @@ void RunCommand(int id) {
     case CMD_ABOUT:
       OnAbout();
       break;
+    case CMD_FIND:
+    case CMD_FIND_NEXT:
+    case CMD_FIND_PREVIOUS:
+      // Ctrl+F, F3 and Shift+F3 arrive here; their handlers belong to Find, which calls them from
+      // these cases. Until then the keys do nothing.
+      break;
     default:
       break;
   }

@@ -7,6 +7,7 @@
 #include "core/paging.h"
 #include "framework/dialogs.h"
 #include "framework/framework.h"
+#include "shell/main_keys.h"
 #include "shell/main_window.h"
 #include "shell/selection_sync.h"
 #include "shell/shell_state.h"
@@ -49,6 +50,8 @@ bool StartUp(const std::string& firstArgument) {
     ReportNoWindow();
     return false;
   }
+  // Without its keys the viewer still has its buttons: the result is not looked at.
+  GiveMainWindowItsKeys();
   // The hooks go in before the panes show, so that no click reaches a pane unsynchronised.
   InstallPaneHooks();
   SetFocus(OffsetList);

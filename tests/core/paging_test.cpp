@@ -174,6 +174,7 @@ TEST(DocumentLifecycleTest, NothingLoadedLoadedAndReset) {
   state.paneColors[1] = PANE_COLORS[1];
 
   // Nothing loaded.
+  EXPECT_FALSE(DocumentLoaded(state));
   StepPage(state, +1);
   EXPECT_EQ(state.currentPage, 0);
   EXPECT_FALSE(ReadPage(state).has_value());
@@ -185,6 +186,7 @@ TEST(DocumentLifecycleTest, NothingLoadedLoadedAndReset) {
   EXPECT_EQ(state.currentPage, 0);
   EXPECT_EQ(state.loadedPath, path);
   EXPECT_EQ(state.currentPath, "start");
+  EXPECT_TRUE(DocumentLoaded(state));
   for (std::int64_t page : {0, 1, 2}) {
     state.currentPage = page;
     const std::optional<PageBuffer> buffer = ReadPage(state);
@@ -219,6 +221,7 @@ TEST(DocumentLifecycleTest, NothingLoadedLoadedAndReset) {
   EXPECT_EQ(state.focusedPane, &pane);
   EXPECT_EQ(state.paneColors[0], PANE_COLORS[0]);
   EXPECT_EQ(state.paneColors[1], PANE_COLORS[1]);
+  EXPECT_FALSE(DocumentLoaded(state));
   StepPage(state, +1);
   EXPECT_EQ(state.currentPage, 0);
   EXPECT_FALSE(ReadPage(state).has_value());
@@ -228,6 +231,7 @@ TEST(DocumentLifecycleTest, AnEmptyFileHasOnePageOfZeros) {
   TempDir dir;
   ViewerState state;
   ASSERT_TRUE(OpenDocument(state, dir.Write("empty.bin", {})));
+  EXPECT_TRUE(DocumentLoaded(state));
   EXPECT_EQ(state.fileLength, 0);
   EXPECT_EQ(state.lastPage, 0);
   for (std::int64_t delta : {+1, -1}) {

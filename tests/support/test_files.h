@@ -33,10 +33,17 @@ inline void WriteBytes(const std::string& path, const std::vector<std::uint8_t>&
   ASSERT_TRUE(out.good()) << path;
 }
 
-// A file of `length` bytes that takes no disk space but one block: the length is set without
-// writing (ftruncate; SetEndOfFile, which Wine maps to ftruncate), then only the last byte is
-// written.
-inline void WriteSparse(const std::string& path, std::int64_t length, std::uint8_t lastByte) {
+// Bytes written at an offset of a sparse file.
+struct Planted {
+  std::int64_t offset;
+  std::vector<std::uint8_t> bytes;
+};
+
+// A file of `length` bytes that takes no disk space but the blocks of the planted bytes: the
+// length is set without writing (ftruncate; SetEndOfFile, which Wine maps to ftruncate), then only
+// the planted bytes are written; every other byte reads as 0.
+inline void WriteSparsePlanted(const std::string& path, std::int64_t length,
+                               const std::vector<Planted>& planted) {
 #ifdef _WIN32
   HANDLE file = CreateFileA(path.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS,
                             FILE_ATTRIBUTE_NORMAL, nullptr);
@@ -46,19 +53,31 @@ inline void WriteSparse(const std::string& path, std::int64_t length, std::uint8
   end.QuadPart = length;
   ASSERT_TRUE(SetFilePointerEx(file, end, nullptr, FILE_BEGIN));
   ASSERT_TRUE(SetEndOfFile(file));
-  LARGE_INTEGER last;
-  last.QuadPart = length - 1;
-  ASSERT_TRUE(SetFilePointerEx(file, last, nullptr, FILE_BEGIN));
-  DWORD written = 0;
-  ASSERT_TRUE(WriteFile(file, &lastByte, 1, &written, nullptr));
-  ASSERT_EQ(written, 1u);
+  for (const Planted& plant : planted) {
+    LARGE_INTEGER at;
+    at.QuadPart = plant.offset;
+    ASSERT_TRUE(SetFilePointerEx(file, at, nullptr, FILE_BEGIN));
+    DWORD written = 0;
+    ASSERT_TRUE(WriteFile(file, plant.bytes.data(), static_cast<DWORD>(plant.bytes.size()),
+                          &written, nullptr));
+    ASSERT_EQ(written, plant.bytes.size());
+  }
 #else
   FileHandle owner(open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644));
   ASSERT_TRUE(owner.IsValid()) << path;
   const int descriptor = static_cast<int>(owner.Get());
   ASSERT_EQ(ftruncate(descriptor, static_cast<off_t>(length)), 0);
-  ASSERT_EQ(pwrite(descriptor, &lastByte, 1, static_cast<off_t>(length - 1)), 1);
+  for (const Planted& plant : planted) {
+    ASSERT_EQ(pwrite(descriptor, plant.bytes.data(), plant.bytes.size(),
+                     static_cast<off_t>(plant.offset)),
+              static_cast<ssize_t>(plant.bytes.size()));
+  }
 #endif
+}
+
+// A sparse file of `length` bytes whose only byte that is not 0 may be the last one.
+inline void WriteSparse(const std::string& path, std::int64_t length, std::uint8_t lastByte) {
+  WriteSparsePlanted(path, length, {{length - 1, {lastByte}}});
 }
 
 }  // namespace testfiles

@@ -1,0 +1,62 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <vector>
+
+#include "base/file.h"
+
+// Looking for bytes in a file block by block, so that the caller can do other work (handle the
+// window's messages) between two blocks. One block and the pattern are all it holds, whatever the
+// file's length; a hit that spans two blocks is found, and offsets are exact to 2^63.
+
+// Bytes read a block: large enough that the work between blocks costs nothing beside the scan.
+constexpr std::int64_t SEARCH_BLOCK_SIZE = 256 * 1024;
+
+enum class SearchStatus { SEARCHING, FOUND, NOT_FOUND, READ_FAILED };
+
+// One search under way. Made by StartFileSearch; its fields are the search's own.
+struct FileSearch {
+  std::vector<std::uint8_t> pattern;  // folded (FoldCase1252) unless case is matched
+  std::array<std::uint8_t, 256> fold{};
+  // How far the pattern may move on, by the byte under its last place (forwards) or its first
+  // place (backwards) that did not match: Horspool's rule, by the raw byte.
+  std::array<std::int64_t, 256> skip{};
+  bool backward = false;
+  std::int64_t blockSize = SEARCH_BLOCK_SIZE;
+  // Places where a hit can start: 0 to candidates - 1, every one whose bytes lie in the file.
+  std::int64_t candidates = 0;
+  // The places in the order they are gone through: two runs, from where the search began to the
+  // end of the file (its start, backwards) and then from the other end round to where it began.
+  std::int64_t runFrom[2] = {0, 0};
+  std::int64_t runTo[2] = {0, 0};
+  int run = 0;
+  // Forwards the lowest place of the current run not yet looked at, backwards one past the
+  // highest.
+  std::int64_t next = 0;
+  // One block and the pattern's length less one: the bytes of the block before (after, backwards)
+  // that a hit starting in it may still need.
+  std::vector<std::uint8_t> window;
+  std::int64_t carried = 0;
+  std::int64_t examined = 0;
+  std::int64_t hit = -1;
+};
+
+// A search for `pattern` (not empty) among the first `length` bytes of a file. Without
+// `matchCase` letters match either case in code page 1252. Forwards it looks at the places
+// `origin`, origin + 1, ... to the end, then from 0 on up to origin - 1; backwards at origin - 1
+// down to 0, then from the end down to origin. An origin outside the file counts from 0.
+FileSearch StartFileSearch(const std::vector<std::uint8_t>& pattern, bool matchCase, bool backward,
+                           std::int64_t length, std::int64_t origin,
+                           std::int64_t blockSize = SEARCH_BLOCK_SIZE);
+
+// Reads and scans the next block of `file`. FOUND sets `search.hit` to the offset of the hit's
+// first byte; NOT_FOUND once every place was looked at; READ_FAILED when the system's read fails.
+// A file that ends before `length` ends the run there: no hit reaches past its end.
+SearchStatus SearchNextBlock(FileSearch& search, const FileHandle& file);
+
+// How far the search has come: 0 to 100.
+int SearchPercent(const FileSearch& search);
+
+// StartFileSearch's search run to its end at once.
+SearchStatus SearchWholeFile(FileSearch& search, const FileHandle& file);
