@@ -1,7 +1,9 @@
 #pragma once
-// MainWindow's fixed places as the tests state them, in its client area: written by hand apart
-// from the product's shell/window_layout.h, the columns' height worked out from the tests' own
-// page, so that a wrong place or line count in the product still fails a test. Header only.
+// MainWindow's places at 96 pixels per inch as the tests state them, in its client area: written by
+// hand apart from the product's shell/window_layout.h, the columns' height worked out from the
+// tests' own page, so that a wrong place or line count in the product still fails a test. The
+// window at other settings is held to what it must show rather than to places
+// (shell/screen_setting_test.cpp). Header only.
 
 #include <windows.h>
 
