@@ -79,6 +79,7 @@ void CreateMainWindow() {
   const int screenWidth = GetSystemMetrics(SM_CXSCREEN);
   MainWindow =
       OpenHiddenWindow(screenWidth, GetSystemMetrics(SM_CYSCREEN), CAPTION, WINDOW_STYLE_FIXED);
+  if (MainWindow == nullptr) return;
   OffsetList = MakeListControl(MainWindow, 0, 0, 0, 0, LBS_NOTIFY, OFFSET_LIST_ID);
   HexPane = MakePane(screenWidth);
   CharPane = MakePane(0);
@@ -90,7 +91,6 @@ void CreateMainWindow() {
   ApplyPaneSettings();
   CreateMainToolbar();
   StatusBar = MakeStatusBar(MainWindow, STATUS_BAR_MINIMUM_HEIGHT);
-  if (MainWindow == nullptr) return;
 
   mainWindowLayout = LayOut(MeasureLayoutMetrics());
   PlaceControls(mainWindowLayout);
