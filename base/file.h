@@ -13,9 +13,9 @@ using NativeFile = std::intptr_t;
 void CloseNativeFile(NativeFile file);
 using FileHandle = UniqueHandle<NativeFile, -1, CloseNativeFile>;
 
-// Opens an existing regular file for reading, letting others read but not write it. Fails for an
-// empty path, a missing path, a directory, a device, pipe or console, an unreadable file, and a
-// file that another handle holds open for writing or without read sharing.
+// Opens an existing regular file for reading, letting others read, write, rename and delete it
+// while it is open. Fails for an empty path, a missing path, a directory, a device, pipe or
+// console, an unreadable file, and a file that another handle holds without sharing it for reading.
 FileHandle OpenFileForReading(const std::string& path);
 // The 64-bit length of an open file; -1 when it cannot be taken.
 std::int64_t FileLength(const FileHandle& file);

@@ -1,4 +1,4 @@
-// The file layer on Win32: ANSI calls, read access only, others may read but not write.
+// The file layer on Win32: ANSI calls, read access only, shared every way.
 #include <windows.h>
 
 #include "base/ansi_path.h"
@@ -26,8 +26,13 @@ FileHandle OpenFileForReading(const std::string& path) {
   if (attributes.dwFileAttributes & (FILE_ATTRIBUTE_DIRECTORY | FILE_ATTRIBUTE_DEVICE)) {
     return FileHandle();
   }
-  HANDLE opened = CreateFileA(path.c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING,
-                              FILE_ATTRIBUTE_NORMAL, nullptr);
+  // A viewer must never stand in another program's way: a logger that holds the file for writing
+  // (sharing it for reading) still lets it be read, and while a page is read another program may
+  // open the file to write, rename or delete it. An open that shares only reading is refused while
+  // such a writer holds the file, and refuses that writer for as long as the page read lasts.
+  HANDLE opened = CreateFileA(path.c_str(), GENERIC_READ,
+                              FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
+                              OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
   FileHandle file(reinterpret_cast<NativeFile>(opened));
   if (!file) return FileHandle();
   // Second line behind the name checks: whatever slipped through must be a disk file.

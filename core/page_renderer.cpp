@@ -62,11 +62,12 @@ char* Put(char* out, std::string_view piece) {
   return out + piece.size();
 }
 
-// The cells of `count` bytes from place `first` of a line on, one table copy per cell.
-void PutCells(const std::uint8_t* bytes, int first, int count, char* hex, char* chars) {
-  for (int k = first; k < first + count; ++k) {
-    std::memcpy(hex, CELL_TABLES.hexCells[k & 1][bytes[k]].data(), HEX_CELL_SIZE);
-    std::memcpy(chars, CELL_TABLES.charCells[bytes[k]].data(), CHAR_CELL_SIZE);
+// The cells of the first `count` bytes of a line, one table copy per cell. The colour goes by the
+// place on the line, which is the place on the page only while a line's width is even.
+void PutCells(const std::uint8_t* line, int count, char* hex, char* chars) {
+  for (int place = 0; place < count; ++place) {
+    std::memcpy(hex, CELL_TABLES.hexCells[place & 1][line[place]].data(), HEX_CELL_SIZE);
+    std::memcpy(chars, CELL_TABLES.charCells[line[place]].data(), CHAR_CELL_SIZE);
     hex += HEX_CELL_SIZE;
     chars += CHAR_CELL_SIZE;
   }
@@ -167,7 +168,7 @@ PageDocument RenderPage(const PageBuffer& buffer, std::int64_t currentPage, std:
   for (int line = 0; line < lineCount; ++line) {
     const int first = line * BYTES_PER_LINE;
     const int count = std::min(BYTES_PER_LINE, extent.byteCount - first);
-    PutCells(bytes, first, count, hex, chars);
+    PutCells(bytes + first, count, hex, chars);
     hex += static_cast<std::size_t>(count) * HEX_CELL_SIZE;
     chars += static_cast<std::size_t>(count) * CHAR_CELL_SIZE;
     if (line < lineEndCount) {

@@ -3,10 +3,12 @@
 #include <cstdint>
 #include <string>
 
-// Page geometry, fixed for the whole run.
-constexpr int PAGE_SIZE = 448;
+// Page geometry, fixed for the whole run. The line's width and the page's line count are stated;
+// the page size, and every position and size the panes and the window take from the page, follow
+// from them, so that a change of the page is made here alone.
 constexpr int BYTES_PER_LINE = 16;
-constexpr int LINES_PER_PAGE = PAGE_SIZE / BYTES_PER_LINE;
+constexpr int LINES_PER_PAGE = 28;
+constexpr int PAGE_SIZE = BYTES_PER_LINE * LINES_PER_PAGE;
 
 // A window handle as the core sees it: the core never touches a window, it only keeps the handle
 // the shell gives it.

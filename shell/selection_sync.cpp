@@ -51,7 +51,8 @@ void ShowPositionOf(HWND control, const LeadingSelection& selection) {
 
 void SyncSelection(HWND control) {
   const LeadingSelection selection = SelectionOf(control);
-  // Unchecked: a row past the last one (the end on line 28) is the list's own error to answer.
+  // Unchecked: a row past the last one (the end on line LINES_PER_PAGE, after a full page's last
+  // paragraph end) is the list's own error to answer.
   SetListState(OffsetList, selection.lineOfEnd);
   const PaneSelection mirrored =
       control == HexPane ? HexToCharSelection(selection.start, selection.end, selection.lineOfStart,

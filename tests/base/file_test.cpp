@@ -417,69 +417,6 @@ TEST(DeviceNameTest, APipeIsNotConnectedTo) {
   EXPECT_FALSE(stillListening(pipe));
 }
 
-// The document is opened for reading with read sharing only: a handle that writes, or that
-// shares nothing, keeps it out; a handle that only reads does not.
-TEST(SharingTest, OpensOnlyWhenNoOtherHandleWritesOrRefusesReading) {
-  TempDir dir;
-  const std::string previous = dir.Write("previous.bin", Pattern(3 * PAGE_SIZE + 10));
-  const std::string contested = dir.Write("contested.bin", Pattern(PAGE_SIZE + 252));
-  const struct {
-    const char* what;
-    DWORD access;
-    DWORD share;
-    bool opens;
-  } cases[] = {
-      {"held open for writing", GENERIC_WRITE, FILE_SHARE_READ | FILE_SHARE_WRITE, false},
-      {"held open for reading and writing", GENERIC_READ | GENERIC_WRITE, FILE_SHARE_READ, false},
-      {"held open without read sharing", GENERIC_READ, 0, false},
-      {"held open for reading, shared for reading", GENERIC_READ, FILE_SHARE_READ, true},
-      {"held open for reading, shared for everything", GENERIC_READ,
-       FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, true},
-  };
-  for (const auto& c : cases) {
-    SCOPED_TRACE(c.what);
-    ViewerState state;
-    ASSERT_TRUE(OpenDocument(state, previous));
-    state.currentPage = 3;
-    FileHandle other(
-        reinterpret_cast<NativeFile>(CreateFileA(contested.c_str(), c.access, c.share, nullptr,
-                                                 OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr)));
-    ASSERT_TRUE(other.IsValid());
-    EXPECT_EQ(OpenFileForReading(contested).IsValid(), c.opens);
-    EXPECT_EQ(OpenDocument(state, contested), c.opens);
-    if (c.opens) {
-      EXPECT_EQ(state.loadedPath, contested);
-      EXPECT_EQ(state.fileLength, PAGE_SIZE + 252);
-      EXPECT_EQ(state.lastPage, 1);
-      EXPECT_EQ(state.currentPage, 0);
-      EXPECT_TRUE(ReadPage(state).has_value());
-    } else {
-      EXPECT_EQ(state.loadedPath, previous);
-      EXPECT_EQ(state.fileLength, 3 * PAGE_SIZE + 10);
-      EXPECT_EQ(state.lastPage, 3);
-      EXPECT_EQ(state.currentPage, 3);
-      // The size query does not open the file, so a locked file still counts as existing.
-      EXPECT_EQ(QueryFileSize(contested), PAGE_SIZE + 252);
-    }
-  }
-}
-
-TEST(SharingTest, ALoadedFileLockedLaterCannotBeRead) {
-  TempDir dir;
-  const std::string path = dir.Write("locked.bin", Pattern(1000));
-  ViewerState state;
-  ASSERT_TRUE(OpenDocument(state, path));
-  FileHandle writer(reinterpret_cast<NativeFile>(
-      CreateFileA(path.c_str(), GENERIC_WRITE, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr,
-                  OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr)));
-  ASSERT_TRUE(writer.IsValid());
-  StepPage(state, +1);
-  EXPECT_FALSE(ReadPage(state).has_value());
-  EXPECT_EQ(state.currentPage, 1);
-  writer.Reset();
-  EXPECT_TRUE(ReadPage(state).has_value());
-}
-
 #else
 
 TEST(DeviceNameTest, DevicesAndFifosAreRefusedWithoutBlocking) {

@@ -64,6 +64,7 @@ TEST(RenderPageTest, WorkedExampleOfThreeBytes) {
   EXPECT_EQ(document.charRtf.size(), 157u);
 }
 
+// Worked out for lines of 16 bytes: the eighteenth byte starts the second line.
 TEST(RenderPageTest, WorkedExampleOfEighteenBytes) {
   const std::vector<std::uint8_t> bytes = {0x48, 0x69, 0x09, 0x74, 0x68, 0x65, 0x72, 0x65, 0x0D,
                                            0x0A, 0x00, 0x7F, 0x80, 0xE9, 0xFF, 0x20, 0x21, 0x0C};
@@ -95,8 +96,9 @@ struct CountCase {
 // The cells of the byte at `offset` of these files, whose byte n is (n * 7 + 3) mod 256, in the
 // column it has on its line.
 std::string PatternHexCell(std::int64_t offset) {
+  const bool evenColumn = offset % BYTES_PER_LINE % 2 == 0;
   char cell[12];
-  std::snprintf(cell, sizeof cell, "\\cf%d %02X ", offset % 2 == 0 ? 2 : 1,
+  std::snprintf(cell, sizeof cell, "\\cf%d %02X ", evenColumn ? 2 : 1,
                 static_cast<unsigned>((offset * 7 + 3) % 256));
   return cell;
 }
@@ -106,14 +108,17 @@ std::string PatternCharCell(std::int64_t offset) {
   return cell;
 }
 
-// Byte n of these files is (n * 7 + 3) mod 256: byte 15 is 0x6C, byte 16 0x73.
+// Byte n of these files is (n * 7 + 3) mod 256: byte 0 is 0x03.
 TEST(RenderPageTest, LabelsAndLineEndsFollowTheBytesOnThePage) {
   using testpage::LAST_LINE;
   const std::string lastLineLabel = testpage::OffsetLabel(testpage::ByteOffset(0, LAST_LINE));
   const CountCase cases[] = {
       {1, 0, 1, 0, "00000000", "\\fs20\\cf2 03 }", "\\fs20\\'03}"},
-      {16, 0, 1, 0, "00000000", "\\cf1 6C }", "\\'6C}"},
-      {17, 0, 2, 1, "00000010", "\\par\r\n\\cf2 73 }", "\\par\r\n\\'73}"},
+      {BYTES_PER_LINE, 0, 1, 0, "00000000", PatternHexCell(BYTES_PER_LINE - 1) + "}",
+       PatternCharCell(BYTES_PER_LINE - 1) + "}"},
+      {BYTES_PER_LINE + 1, 0, 2, 1, testpage::OffsetLabel(testpage::ByteOffset(0, 1)),
+       LINE_END + PatternHexCell(BYTES_PER_LINE) + "}",
+       LINE_END + PatternCharCell(BYTES_PER_LINE) + "}"},
       {PAGE_SIZE - 1, 0, LINES_PER_PAGE, LAST_LINE, lastLineLabel,
        PatternHexCell(PAGE_SIZE - 2) + "}", PatternCharCell(PAGE_SIZE - 2) + "}"},
       {PAGE_SIZE, 0, LINES_PER_PAGE, LAST_LINE, lastLineLabel, PatternHexCell(PAGE_SIZE - 1) + "}",
@@ -123,7 +128,7 @@ TEST(RenderPageTest, LabelsAndLineEndsFollowTheBytesOnThePage) {
        PatternCharCell(PAGE_SIZE - 1) + LINE_END + "}"},
       {PAGE_SIZE + 1, 1, 1, 0, testpage::OffsetLabel(PAGE_SIZE),
        "\\fs20" + PatternHexCell(PAGE_SIZE) + "}", "\\fs20" + PatternCharCell(PAGE_SIZE) + "}"},
-      {2 * PAGE_SIZE + 104, 1, LINES_PER_PAGE, LINES_PER_PAGE,
+      {testpage::THREE_PAGES.length, 1, LINES_PER_PAGE, LINES_PER_PAGE,
        testpage::OffsetLabel(testpage::ByteOffset(1, LAST_LINE)), "\\par\r\n}", "\\par\r\n}"},
   };
   for (const CountCase& c : cases) {
@@ -146,7 +151,8 @@ TEST(RenderPageTest, LabelsAndLineEndsFollowTheBytesOnThePage) {
 }
 
 TEST(RenderPageTest, AFullPageHasTheLargestDocuments) {
-  const PageDocument document = RenderPage(PatternPage(0, 5000), 0, 5000, PANE_COLORS);
+  const std::int64_t length = testpage::FIVE_PAGES.length;
+  const PageDocument document = RenderPage(PatternPage(0, length), 0, length, PANE_COLORS);
   // Every cell of a hex pane is 8 characters ("\\cfN XX "), of a character pane 4 ("\\'XX"); every
   // line ends with a paragraph end, the last as well, for the file goes on.
   const std::size_t lineEnds = LINES_PER_PAGE * LINE_END.size();
@@ -176,7 +182,7 @@ PageDocument ReferenceDocument(const PageBuffer& buffer, int byteCount, bool fil
       std::snprintf(label, sizeof label, "%08X", static_cast<unsigned>(k));
       document.offsetLabels.push_back(label);
     }
-    document.hexRtf += (k % 2 == 0 ? "\\cf2 " : "\\cf1 ") + TwoDigits(value) + " ";
+    document.hexRtf += (k % BYTES_PER_LINE % 2 == 0 ? "\\cf2 " : "\\cf1 ") + TwoDigits(value) + " ";
     document.charRtf += "\\'" + TwoDigits(replaced ? 0x01 : value);
     const bool lineFull = k % BYTES_PER_LINE == BYTES_PER_LINE - 1;
     if (lineFull && (k + 1 < byteCount || fileContinues)) {
@@ -211,37 +217,42 @@ TEST(RenderPageTest, EveryLengthOfPageZeroMatchesTheFormat) {
   }
 }
 
-TEST(RenderPageTest, LabelsCountSixteenBytesPerLineFromThePageOffset) {
-  const PageDocument page1 = RenderPage(PatternPage(1, 5000), 1, 5000, PANE_COLORS);
+TEST(RenderPageTest, LabelsCountALineOfBytesPerLineFromThePageOffset) {
+  const std::int64_t length = testpage::FIVE_PAGES.length;
+  const PageDocument page1 = RenderPage(PatternPage(1, length), 1, length, PANE_COLORS);
   ASSERT_EQ(page1.offsetLabels.size(), std::size_t{LINES_PER_PAGE});
   EXPECT_EQ(page1.offsetLabels.front(), testpage::OffsetLabel(testpage::ByteOffset(1)));
-  EXPECT_EQ(page1.offsetLabels[1], testpage::OffsetLabel(testpage::ByteOffset(1) + 16));
+  EXPECT_EQ(page1.offsetLabels[1], testpage::OffsetLabel(testpage::ByteOffset(1, 1)));
   EXPECT_EQ(page1.offsetLabels.back(),
             testpage::OffsetLabel(testpage::ByteOffset(1, testpage::LAST_LINE)));
-  const PageDocument page2 = RenderPage(PatternPage(2, 5000), 2, 5000, PANE_COLORS);
+  const PageDocument page2 = RenderPage(PatternPage(2, length), 2, length, PANE_COLORS);
   EXPECT_EQ(page2.offsetLabels.front(), testpage::OffsetLabel(testpage::ByteOffset(2)));
 }
 
 TEST(RenderPageTest, LabelsGrowOnlyWhereTheOffsetNeedsMoreThanEightDigits) {
+  // The first line that starts at or past 2^32: the first whose offset needs 9 digits.
+  constexpr std::int64_t FIRST_OF_NINE_DIGITS =
+      ((std::int64_t{1} << 32) + BYTES_PER_LINE - 1) / BYTES_PER_LINE * BYTES_PER_LINE;
   const struct {
     std::int64_t page;
     std::int64_t fileLength;
-    const char* last;
+    std::size_t lastDigits;
   } cases[] = {
-      // The last page of a file of 2^32 + 5 bytes: its line at 2^32 is the first of 9 digits.
-      {testpage::LastPageOf((std::int64_t{1} << 32) + 5), (std::int64_t{1} << 32) + 5, "100000000"},
+      // A file that ends 5 bytes into that line: the last line of its last page is that one.
+      {testpage::LastPageOf(FIRST_OF_NINE_DIGITS + 5), FIRST_OF_NINE_DIGITS + 5, 9},
       // The last page of a file of 2^40 bytes.
-      {testpage::LastPageOf(std::int64_t{1} << 40), std::int64_t{1} << 40, "FFFFFFFFF0"},
+      {testpage::LastPageOf(std::int64_t{1} << 40), std::int64_t{1} << 40, 10},
       // A full page whose first line starts at 0x12345678940, or the page before that holds it.
-      {std::int64_t{0x12345678940} / PAGE_SIZE, std::int64_t{1} << 41, nullptr},
+      {std::int64_t{0x12345678940} / PAGE_SIZE, std::int64_t{1} << 41, 11},
   };
   for (const auto& c : cases) {
     const std::int64_t begin = testpage::ByteOffset(c.page);
     const std::int64_t lines =
         (std::min(c.fileLength, begin + PAGE_SIZE) - begin + BYTES_PER_LINE - 1) / BYTES_PER_LINE;
-    const std::string last =
-        c.last != nullptr ? c.last : testpage::OffsetLabel(begin + (lines - 1) * BYTES_PER_LINE);
+    const std::string last = testpage::OffsetLabel(begin + (lines - 1) * BYTES_PER_LINE);
     SCOPED_TRACE(last);
+    // The case is the one it says: its last line needs that many digits.
+    ASSERT_EQ(last.size(), c.lastDigits);
     const PageDocument document = RenderPage(PageBuffer{}, c.page, c.fileLength, PANE_COLORS);
     ASSERT_EQ(document.offsetLabels.size(), static_cast<std::size_t>(lines));
     EXPECT_EQ(document.offsetLabels.front(), testpage::OffsetLabel(begin));
@@ -249,10 +260,22 @@ TEST(RenderPageTest, LabelsGrowOnlyWhereTheOffsetNeedsMoreThanEightDigits) {
   }
 }
 
-// Labels carry from digit to digit as hex addition does, up to the last line below 2^32.
+// Labels carry from digit to digit as hex addition does, up to the last line below 2^32: the
+// pages that hold a line where a new hex digit or a carry over several digits begins.
 TEST(RenderPageTest, LabelsMatchPrintfAcrossCarries) {
-  const std::int64_t pages[] = {0,   1,      9,       36,      37,      146,
-                                585, 599186, 2396745, 4793490, 9586979, 9586980};
+  const auto pageHolding = [](std::int64_t offset) { return offset / PAGE_SIZE; };
+  const std::int64_t pages[] = {0,
+                                1,
+                                pageHolding(0x1000),
+                                pageHolding(0x4000),
+                                pageHolding(0x4000) + 1,
+                                pageHolding(0x10000),
+                                pageHolding(0x40000),
+                                pageHolding(0x10000000),
+                                pageHolding(0x40000000),
+                                pageHolding(std::int64_t{1} << 31),
+                                pageHolding(std::int64_t{1} << 32) - 1,
+                                pageHolding(std::int64_t{1} << 32)};
   for (std::int64_t page : pages) {
     SCOPED_TRACE("page " + std::to_string(page));
     const PageDocument document =
@@ -295,6 +318,21 @@ TEST(RenderPageTest, ColourTableWritesEachComponentInDecimal) {
   EXPECT_EQ(document.charRtf, HEADER + BODY_START + "\\'41}");
 }
 
+// The cells of the first `count` bytes of a page whose byte k is the letter 0x41 + k mod 26, all on
+// one line.
+std::string LetterHexCells(int count) {
+  std::string cells;
+  for (int k = 0; k < count; ++k) {
+    cells += (k % 2 == 0 ? "\\cf2 " : "\\cf1 ") + TwoDigits(0x41 + k % 26) + " ";
+  }
+  return cells;
+}
+std::string LetterCharCells(int count) {
+  std::string cells;
+  for (int k = 0; k < count; ++k) cells += "\\'" + TwoDigits(0x41 + k % 26);
+  return cells;
+}
+
 // The read delivers fewer bytes than the length taken at opening promised (the file has become
 // shorter since): the page ends after the last delivered byte, as the page that holds the end of
 // a file does, and never shows a byte the file no longer has. A grown file delivers more than the
@@ -311,12 +349,11 @@ TEST(RenderPageTest, APageEndsWhereTheReadOrTheOpenedLengthEnds) {
   } cases[] = {
       {"cut inside its last line", 0, 4, 2, 1, "\\cf2 41 \\cf1 42 }", "\\'41\\'42}"},
       {"cut to nothing on this page", 2, testpage::FIVE_PAGES.length, 0, 0, "}", "}"},
-      {"cut on a line boundary of a page it went on past", 0, testpage::FIVE_PAGES.length, 16, 1,
-       "\\cf2 41 \\cf1 42 \\cf2 43 \\cf1 44 \\cf2 45 \\cf1 46 \\cf2 47 \\cf1 48 "
-       "\\cf2 49 \\cf1 4A \\cf2 4B \\cf1 4C \\cf2 4D \\cf1 4E \\cf2 4F \\cf1 50 }",
-       "\\'41\\'42\\'43\\'44\\'45\\'46\\'47\\'48\\'49\\'4A\\'4B\\'4C\\'4D"
-       "\\'4E\\'4F\\'50}"},
-      {"cut one byte into its second line", 1, testpage::FIVE_PAGES.length, 17, 2, "", ""},
+      {"cut on a line boundary of a page it went on past", 0, testpage::FIVE_PAGES.length,
+       BYTES_PER_LINE, 1, LetterHexCells(BYTES_PER_LINE) + "}",
+       LetterCharCells(BYTES_PER_LINE) + "}"},
+      {"cut one byte into its second line", 1, testpage::FIVE_PAGES.length, BYTES_PER_LINE + 1, 2,
+       "", ""},
       {"grown: the opened length still ends the page", 0, 3, PAGE_SIZE, 1,
        "\\cf2 41 \\cf1 42 \\cf2 43 }", "\\'41\\'42\\'43}"},
   };

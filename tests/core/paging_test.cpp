@@ -31,6 +31,12 @@ using testpage::PAGE_SIZE;
 // Pages 0 to 2, the last of 104 bytes, the standard three-page file.
 constexpr std::int64_t THREE_PAGES_LENGTH = testpage::THREE_PAGES.length;
 
+// The lines that `bytes` bytes from the start of a page take, the last one short where they end
+// inside it.
+constexpr std::size_t LinesOf(int bytes) {
+  return static_cast<std::size_t>((bytes + BYTES_PER_LINE - 1) / BYTES_PER_LINE);
+}
+
 TEST(LastPageTest, FollowsTheSinglePrecisionRuleBelowTwoGigabytes) {
   const struct {
     std::int64_t length;
@@ -396,10 +402,10 @@ TEST(DocumentOnDiskTest, CutShortAfterOpeningAPageShowsOnlyTheBytesLeft) {
   ASSERT_TRUE(first.has_value());
   EXPECT_EQ(BytesOf(*first), ExpectedPage(0, 100));
   EXPECT_EQ(first->delivered, 100);
-  // The page ends with the hundredth byte: 7 lines, the last of 4 bytes, no zeros after it.
+  // The page ends with the hundredth byte, and no zeros after it.
   const PageDocument document =
       RenderPage(*first, state.currentPage, state.fileLength, PANE_COLORS);
-  EXPECT_EQ(document.offsetLabels.size(), 7u);
+  EXPECT_EQ(document.offsetLabels.size(), LinesOf(100));
   EXPECT_EQ(document.charRtf.substr(document.charRtf.size() - 17), "\\'A3\\'AA\\'B1\\'B8}");
   // The next page has no byte left at all: it shows as an empty page does.
   StepPage(state, +1);
@@ -422,10 +428,10 @@ TEST(DocumentOnDiskTest, GrownAfterOpeningThePagesStayThoseOfTheOldLength) {
   const std::optional<PageBuffer> buffer = ReadPage(state);
   ASSERT_TRUE(buffer.has_value());
   EXPECT_EQ(BytesOf(*buffer), ExpectedPage(0, THREE_PAGES_LENGTH));
-  // The renderer stops at the old end: 100 bytes, 7 lines, the last of 4 bytes.
+  // The renderer stops at the old end, after 100 bytes.
   const PageDocument document =
       RenderPage(*buffer, state.currentPage, state.fileLength, PANE_COLORS);
-  EXPECT_EQ(document.offsetLabels.size(), 7u);
+  EXPECT_EQ(document.offsetLabels.size(), LinesOf(100));
   EXPECT_EQ(document.charRtf.substr(document.charRtf.size() - 17), "\\'A3\\'AA\\'B1\\'B8}");
 }
 
@@ -440,6 +446,7 @@ TEST(LargeFileTest, TheLastPageShowsTheLastByteAtItsPosition) {
     std::int32_t lastByteLine, lastByteColumn;
     const char* hexTail;
   } cases[] = {
+      // Worked out for a page of 16 x 28 bytes.
       {(std::int64_t{1} << 31) - 1, 4793490, 8, "7FFFFF80", "7FFFFFF0", 7, 14, "\\cf2 AB }"},
       {std::int64_t{1} << 31, 4793490, 8, "7FFFFF80", "7FFFFFF0", 7, 15, "\\cf1 AB }"},
       {(std::int64_t{1} << 32) + 5, 9586980, 17, "FFFFFF00", "100000000", 16, 4, "\\cf2 AB }"},

@@ -13,8 +13,6 @@ namespace {
 
 // The tests' own page, not the product's constants.
 using testpage::BYTES_PER_LINE;
-using testpage::CHAR_LINE_POSITIONS;
-using testpage::HEX_LINE_POSITIONS;
 using testpage::LAST_LINE;
 using testpage::LINES_PER_PAGE;
 using testpage::PAGE_SIZE;
@@ -36,19 +34,26 @@ constexpr std::int32_t CharAt(int line, int column) {
   return static_cast<std::int32_t>(testpage::CharPanePosition(line, column));
 }
 
+// Columns of a line: its last byte, and its end after that byte, before its paragraph end.
+constexpr int LAST_BYTE = BYTES_PER_LINE - 1;
+constexpr int LINE_END = BYTES_PER_LINE;
+
 const PairedSelection PAIRS[] = {
     {"all zero", 0, 0, 0, 0, 0, 0, 0},
-    {"caret on byte 2 of line 2", 104, 104, 2, 2, 36, 36, 34},
-    {"from byte 0 to byte 1", 0, 3, 0, 0, 0, 1, 1},
-    {"line 1 column 3 to line 3 column 9", 52, 156, 1, 3, 18, 54, 51},
-    {"caret at the end of line 0", 48, 48, 0, 0, 16, 16, 16},
-    {"caret at the end of the last line", HexAt(LAST_LINE, 16), HexAt(LAST_LINE, 16), LAST_LINE,
-     LAST_LINE, CharAt(LAST_LINE, 16), CharAt(LAST_LINE, 16), PAGE_SIZE},
+    {"caret on byte 2 of line 2", HexAt(2, 2), HexAt(2, 2), 2, 2, CharAt(2, 2), CharAt(2, 2),
+     testpage::ByteOffset(0, 2, 2)},
+    {"from byte 0 to byte 1", HexAt(0, 0), HexAt(0, 1), 0, 0, CharAt(0, 0), CharAt(0, 1), 1},
+    {"line 1 column 3 to line 3 column 9", HexAt(1, 1), HexAt(3, 3), 1, 3, CharAt(1, 1),
+     CharAt(3, 3), testpage::ByteOffset(0, 3, 3)},
+    {"caret at the end of line 0", HexAt(0, LINE_END), HexAt(0, LINE_END), 0, 0,
+     CharAt(0, LINE_END), CharAt(0, LINE_END), testpage::ByteOffset(0, 1)},
+    {"caret at the end of the last line", HexAt(LAST_LINE, LINE_END), HexAt(LAST_LINE, LINE_END),
+     LAST_LINE, LAST_LINE, CharAt(LAST_LINE, LINE_END), CharAt(LAST_LINE, LINE_END), PAGE_SIZE},
     {"after the last paragraph end", HexAt(LINES_PER_PAGE, 0), HexAt(LINES_PER_PAGE, 0),
      LINES_PER_PAGE, LINES_PER_PAGE, CharAt(LINES_PER_PAGE, 0), CharAt(LINES_PER_PAGE, 0),
      PAGE_SIZE},
-    {"last byte of the page", HexAt(LAST_LINE, 15), HexAt(LAST_LINE, 15), LAST_LINE, LAST_LINE,
-     CharAt(LAST_LINE, 15), CharAt(LAST_LINE, 15), PAGE_SIZE - 1},
+    {"last byte of the page", HexAt(LAST_LINE, LAST_BYTE), HexAt(LAST_LINE, LAST_BYTE), LAST_LINE,
+     LAST_LINE, CharAt(LAST_LINE, LAST_BYTE), CharAt(LAST_LINE, LAST_BYTE), PAGE_SIZE - 1},
 };
 
 TEST(SelectionMappingTest, BothPanesSelectTheSameBytes) {
@@ -77,12 +82,14 @@ TEST(SelectionMappingTest, AnyPlaceInACellMapsToItsByte) {
     std::int32_t hexStart, hexEnd, lineOfStart, lineOfEnd;
     std::int32_t charStart, charEnd;
   } cases[] = {
-      {"caret between the digits of byte 2, line 2", 105, 105, 2, 2, 36, 36},
-      {"caret before the space of byte 2, line 2", 106, 106, 2, 2, 36, 36},
-      {"selection from inside byte 0 to inside byte 1", 1, 5, 0, 0, 0, 1},
-      {"last space of line 5 and its paragraph end", HEX_LINE_POSITIONS * 5 + 47,
-       HEX_LINE_POSITIONS * 5 + 48, 5, 5, CHAR_LINE_POSITIONS * 5 + 15,
-       CHAR_LINE_POSITIONS * 5 + 16},
+      {"caret between the digits of byte 2, line 2", HexAt(2, 2) + 1, HexAt(2, 2) + 1, 2, 2,
+       CharAt(2, 2), CharAt(2, 2)},
+      {"caret before the space of byte 2, line 2", HexAt(2, 2) + 2, HexAt(2, 2) + 2, 2, 2,
+       CharAt(2, 2), CharAt(2, 2)},
+      {"selection from inside byte 0 to inside byte 1", HexAt(0, 0) + 1, HexAt(0, 1) + 2, 0, 0,
+       CharAt(0, 0), CharAt(0, 1)},
+      {"last space of line 5 and its paragraph end", HexAt(5, LAST_BYTE) + 2, HexAt(5, LINE_END), 5,
+       5, CharAt(5, LAST_BYTE), CharAt(5, LINE_END)},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
@@ -91,23 +98,24 @@ TEST(SelectionMappingTest, AnyPlaceInACellMapsToItsByte) {
     EXPECT_EQ(inChar.start, c.charStart);
     EXPECT_EQ(inChar.end, c.charEnd);
   }
-  EXPECT_EQ(BytePosition(true, 105, 2, 3), testpage::ByteOffset(3, 2, 2));
-  EXPECT_EQ(BytePosition(false, 36, 2, 3), testpage::ByteOffset(3, 2, 2));
+  EXPECT_EQ(BytePosition(true, HexAt(2, 2) + 1, 2, 3), testpage::ByteOffset(3, 2, 2));
+  EXPECT_EQ(BytePosition(false, CharAt(2, 2), 2, 3), testpage::ByteOffset(3, 2, 2));
 }
 
 // Every byte of a full page: its three HexPane positions and its CharPane position agree.
 TEST(SelectionMappingTest, EveryCellOfAFullPageMapsToItsCharacter) {
   for (int line = 0; line < LINES_PER_PAGE; ++line) {
     for (int byte = 0; byte < BYTES_PER_LINE; ++byte) {
-      const std::int32_t charPosition = CHAR_LINE_POSITIONS * line + byte;
-      for (int column = 3 * byte; column < 3 * byte + 3; ++column) {
-        const std::int32_t hexPosition = HEX_LINE_POSITIONS * line + column;
+      const std::int32_t charPosition = CharAt(line, byte);
+      // The cell's three positions: its two digits and its space.
+      for (int inCell = 0; inCell < 3; ++inCell) {
+        const std::int32_t hexPosition = HexAt(line, byte) + inCell;
         ASSERT_EQ(HexToCharSelection(hexPosition, hexPosition, line, line).end, charPosition)
-            << "line " << line << " column " << column;
+            << "line " << line << " byte " << byte << " position " << inCell << " in its cell";
         ASSERT_EQ(BytePosition(true, hexPosition, line, 7), testpage::ByteOffset(7, line, byte));
       }
       ASSERT_EQ(CharToHexSelection(charPosition, charPosition, line, line).start,
-                HEX_LINE_POSITIONS * line + 3 * byte);
+                HexAt(line, byte));
     }
   }
 }
@@ -140,6 +148,7 @@ TEST(SelectionMappingTest, ExtremeInputsStayDefined) {
 }
 
 TEST(SelectionMappingTest, BytePositionOfExtremeInputsWraps) {
+  static_assert(PAGE_SIZE % 16 == 0, "the page of 2^60 below wraps to 0 only for such a page");
   const struct {
     bool fromHexPane;
     std::int32_t selEnd, lineOfEnd;
@@ -151,7 +160,7 @@ TEST(SelectionMappingTest, BytePositionOfExtremeInputsWraps) {
       {false, INT32_MIN, INT32_MAX, 0, -std::int64_t{0xFFFFFFFF}},
       {true, INT32_MIN, INT32_MAX, 0, -std::int64_t{0xFFFFFFFF} / 3},
       {false, 0, 0, INT64_MAX / PAGE_SIZE, INT64_MAX / PAGE_SIZE * PAGE_SIZE},
-      // A page's size (a multiple of 16) times 2^60 wraps to 0 modulo 2^64.
+      // A page's size (a multiple of 16, asserted below) times 2^60 wraps to 0 modulo 2^64.
       {false, 5, 0, std::int64_t{1} << 60, 5},
       // (2^63 - 1) times an even page size is minus the page size modulo 2^64, and 2^63 times it
       // is 0.

@@ -10,7 +10,7 @@ check rows "$LINES_PER_PAGE" "page 0 of the five pages"
 check status "$(esc "$file")" "the status bar after the load"
 check label "$(readout 0 "$last" 0)" "the loaded file's first byte"
 first_rows=$(state_value row_texts)
-case "$first_rows" in 00000000,00000010,*,"$(offset_label "$(byte_offset 0 "$LAST_LINE")")") ;; *) e2e_fail "page 0 labels: $first_rows" ;; esac
+case "$first_rows" in "$(offset_label 0),$(offset_label "$(byte_offset 0 1)")",*,"$(offset_label "$(byte_offset 0 "$LAST_LINE")")") ;; *) e2e_fail "page 0 labels: $first_rows" ;; esac
 
 # Save as..., Cut and Paste are greyed out; the others work.
 for id in 3 4 6 7 8 10 12; do
@@ -29,7 +29,7 @@ click_button 7
 check label "$(readout 0 "$last" 0)" "Back to page 0"
 click_button 7
 check label "$(readout "$last" "$last" "$(byte_offset "$last")")" "Back from page 0 wraps to the last page"
-check rows "$FIVE_PAGES_LAST_PAGE_ROWS" "the last page holds 208 bytes"
+check rows "$FIVE_PAGES_LAST_PAGE_ROWS" "the last page holds 13 lines"
 first_label=$(offset_label "$(byte_offset "$last")")
 final_label=$(offset_label "$(byte_offset "$last" $((FIVE_PAGES_LAST_PAGE_ROWS - 1)))")
 case "$(state_value row_texts)" in "$first_label",*,"$final_label") ;; *) e2e_fail "page $last labels: $(state_value row_texts)" ;; esac

@@ -21,6 +21,7 @@
 namespace {
 
 // The tests' own page, not the product's constants.
+using testpage::BYTES_PER_LINE;
 using testpage::LINES_PER_PAGE;
 using testpage::PAGE_SIZE;
 
@@ -78,14 +79,14 @@ ParsedBody ParseBody(std::string_view body, bool hexDocument) {
     FuzzCheck(at < body.size(), "document ends without its closing brace");
     if (body.substr(at) == "}") return parsed;
     if (body.substr(at, LINE_END.size()) == LINE_END) {
-      FuzzCheck(place == 16, "a line end after fewer than 16 cells");
+      FuzzCheck(place == BYTES_PER_LINE, "a line end before the line is full");
       ++parsed.lineEnds;
       ++line;
       place = 0;
       at += LINE_END.size();
       continue;
     }
-    FuzzCheck(place < 16, "more than 16 cells on a line");
+    FuzzCheck(place < BYTES_PER_LINE, "more cells on a line than it has bytes");
     Cell cell{line, place, 0, -1};
     if (hexDocument) {
       FuzzCheck(body.substr(at, 3) == "\\cf", "hex cell does not start with \\cf");
@@ -137,7 +138,7 @@ void CheckLabels(const std::vector<std::string>& labels, std::int64_t base) {
     std::uint64_t value = 0;
     const auto [end, error] = std::from_chars(label.data(), label.data() + label.size(), value, 16);
     FuzzCheck(error == std::errc() && end == label.data() + label.size(), "label does not parse");
-    const auto expected = static_cast<std::uint64_t>(base) + 16 * j;
+    const auto expected = static_cast<std::uint64_t>(base) + BYTES_PER_LINE * j;
     FuzzCheck(value == expected, "offset label is not the offset of its line");
     // Zero-filled to 8 digits, never beyond.
     FuzzCheck(label.size() == 8 || label[0] != '0', "offset label zero-filled past 8 digits");
@@ -155,14 +156,15 @@ void CheckDocumentsAgainstBuffer(const PageDocument& document, const ParsedBody&
   FuzzCheck(hex.cells.size() == static_cast<std::size_t>(held), "hex cells != bytes on the page");
   FuzzCheck(chars.cells.size() == static_cast<std::size_t>(held),
             "character cells != bytes on the page");
-  const auto lines = static_cast<std::size_t>((held + 15) / 16);
+  const auto lines = static_cast<std::size_t>((held + BYTES_PER_LINE - 1) / BYTES_PER_LINE);
   FuzzCheck(document.offsetLabels.size() == lines, "labels != lines holding bytes");
   const int expectedLineEnds = holdsLastByte ? static_cast<int>(lines) - 1 : LINES_PER_PAGE;
   FuzzCheck(hex.lineEnds == expectedLineEnds, "wrong number of line ends in hexRtf");
   FuzzCheck(chars.lineEnds == expectedLineEnds, "wrong number of line ends in charRtf");
   for (std::size_t k = 0; k < hex.cells.size(); ++k) {
     const Cell& cell = hex.cells[k];
-    FuzzCheck(cell.line * 16 + cell.place == static_cast<int>(k), "hex cell out of its place");
+    FuzzCheck(cell.line * BYTES_PER_LINE + cell.place == static_cast<int>(k),
+              "hex cell out of its place");
     FuzzCheck(cell.value == buffer.bytes[k], "hex digits differ from the buffer's byte");
     FuzzCheck(cell.colourIndex == (cell.place % 2 == 0 ? 2 : 1), "wrong colour index");
     FuzzCheck(chars.cells[k].value == ShownValue(buffer.bytes[k]),

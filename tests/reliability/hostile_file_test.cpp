@@ -102,13 +102,19 @@ const HostileCase CASES[] = {
     {"one byte", Outcome::SHOWN,
      [](TempDir& dir) { return FileOf(dir, "one.bin", FileContent::Of({0x41}), 0); }, nullptr,
      nullptr},
-    {"locked for writing by another handle", Outcome::CANNOT_BE_READ,
+    // As loggers hold their files: written, and others may read.
+    {"held for writing by another handle that lets others read", Outcome::SHOWN,
      [](TempDir& dir) {
        return FileOf(dir, "written.bin", FileContent::Of(PatternBytes(2 * testpage::PAGE_SIZE + 4)),
                      2);
      },
-     [](Hostile& file) { HoldOpen(file, GENERIC_WRITE, FILE_SHARE_READ | FILE_SHARE_WRITE); },
-     nullptr},
+     [](Hostile& file) { HoldOpen(file, GENERIC_WRITE, FILE_SHARE_READ); }, nullptr},
+    {"held for writing by another handle that shares it with nobody", Outcome::CANNOT_BE_READ,
+     [](TempDir& dir) {
+       return FileOf(dir, "exclusive-writer.bin",
+                     FileContent::Of(PatternBytes(2 * testpage::PAGE_SIZE + 4)), 2);
+     },
+     [](Hostile& file) { HoldOpen(file, GENERIC_WRITE, 0); }, nullptr},
     {"opened without read sharing by another handle", Outcome::CANNOT_BE_READ,
      [](TempDir& dir) {
        return FileOf(dir, "exclusive.bin",
@@ -127,6 +133,16 @@ const HostileCase CASES[] = {
      nullptr,
      [](Hostile& file) {
        ASSERT_TRUE(DeleteFileA(file.path.c_str()));
+       file.goneWhileShown = true;
+     }},
+    {"renamed while shown", Outcome::SHOWN,
+     [](TempDir& dir) {
+       return FileOf(dir, "renamed.bin", FileContent::Of(PatternBytes(testpage::FIVE_PAGES.length)),
+                     testpage::FIVE_PAGES.lastPage);
+     },
+     nullptr,
+     [](Hostile& file) {
+       ASSERT_TRUE(MoveFileA(file.path.c_str(), (file.path + ".moved").c_str()));
        file.goneWhileShown = true;
      }},
     {"truncated while shown", Outcome::SHOWN,

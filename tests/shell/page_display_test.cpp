@@ -76,7 +76,7 @@ TEST_F(PageDisplayTest, ForwardStepsThroughEveryPageToTheShortLastOneAndWraps) {
     EXPECT_EQ(viewerState.currentPage, page);
     ExpectPageShown(bytes, page);
   }
-  // 208 bytes: 13 rows, the last line full and without a paragraph end.
+  // 13 whole lines: 13 rows, the last line full and without a paragraph end.
   EXPECT_EQ(ListRows(OffsetList).size(), static_cast<std::size_t>(FIVE_PAGES.lastPageRows));
   EXPECT_EQ(ListRows(OffsetList).front(),
             testpage::OffsetLabel(testpage::ByteOffset(FIVE_PAGES.lastPage)));
@@ -89,8 +89,8 @@ TEST_F(PageDisplayTest, ForwardStepsThroughEveryPageToTheShortLastOneAndWraps) {
 }
 
 TEST_F(PageDisplayTest, AShortLastLineEndsThePanesRightAfterItsLastByte) {
-  // Page 1 holds 22 bytes, one full line and one of 6.
-  const std::vector<std::uint8_t> bytes = PatternBytes(PAGE_SIZE + 22);
+  // Page 1 holds one full line and one of 6 bytes.
+  const std::vector<std::uint8_t> bytes = PatternBytes(PAGE_SIZE + testpage::BYTES_PER_LINE + 6);
   const std::string file = dir_.Write("page.bin", bytes);
   ASSERT_EQ(LoadFile(file), 1);
   ASSERT_EQ(ShowPage(+1), 1);

@@ -23,6 +23,9 @@ using testpage::ByteOffset;
 constexpr std::int64_t FILE_LENGTH = testpage::ELEVEN_PAGES.length;
 constexpr std::int64_t FILE_LAST_PAGE = testpage::ELEVEN_PAGES.lastPage;
 
+// The column of a line's end, after its last byte and before its paragraph end.
+constexpr std::int64_t LINE_END = testpage::BYTES_PER_LINE;
+
 // Positions in the panes, as the messages take them.
 constexpr LONG HexAt(std::int64_t line, std::int64_t column) {
   return static_cast<LONG>(testpage::HexPanePosition(line, column));
@@ -74,10 +77,10 @@ const SyncCase SYNC_CASES[] = {
      WM_NCLBUTTONUP, HTNOWHERE, {CharAt(1, 1), CharAt(3, 3)}, 3, ByteOffset(0, 3, 3)},
     {"char selection over three lines, non-client right up", 'C', 0, CharAt(1, 1), CharAt(3, 3),
      WM_NCRBUTTONUP, HTNOWHERE, {HexAt(1, 1), HexAt(3, 3)}, 3, ByteOffset(0, 3, 3)},
-    {"hex selection inside two cells of line 0", 'H', 1, 1, 5, WM_KEYDOWN, VK_F9, {0, 1}, 0,
-     ByteOffset(1, 0, 1)},
-    {"hex caret at the end of a line", 'H', 2, HexAt(1, 16), HexAt(1, 16), WM_LBUTTONUP, 0,
-     {CharAt(1, 16), CharAt(1, 16)}, 1, ByteOffset(2, 1, 16)},
+    {"hex selection inside two cells of line 0", 'H', 1, HexAt(0, 0) + 1, HexAt(0, 1) + 2,
+     WM_KEYDOWN, VK_F9, {CharAt(0, 0), CharAt(0, 1)}, 0, ByteOffset(1, 0, 1)},
+    {"hex caret at the end of a line", 'H', 2, HexAt(1, LINE_END), HexAt(1, LINE_END),
+     WM_LBUTTONUP, 0, {CharAt(1, LINE_END), CharAt(1, LINE_END)}, 1, ByteOffset(2, 1, LINE_END)},
     {"char caret at the start of the last line", 'C', 9, CharAt(testpage::LAST_LINE, 0),
      CharAt(testpage::LAST_LINE, 0), WM_LBUTTONUP, 0,
      {HexAt(testpage::LAST_LINE, 0), HexAt(testpage::LAST_LINE, 0)}, testpage::LAST_LINE,

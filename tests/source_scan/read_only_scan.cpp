@@ -166,12 +166,11 @@ bool OneOf(const std::string& word, std::initializer_list<std::string_view> word
   return std::find(words.begin(), words.end(), word) != words.end();
 }
 
-// An argument made only of the allowed flag names joined by "|" (a leading "::" or a namespace
-// qualification such as "std::" is tolerated), holding at least one of `required`.
-bool FlagsWithin(const std::vector<Token>& argument,
-                 std::initializer_list<std::string_view> allowed,
-                 std::initializer_list<std::string_view> required) {
-  bool sawRequired = false;
+// The flag names of an argument made only of names joined by "|" (a leading "::" or a namespace
+// qualification such as "std::" is tolerated); false for anything else: a number, a variable's
+// expression, a call, an empty argument.
+bool FlagNames(const std::vector<Token>& argument, std::vector<std::string>& names) {
+  names.clear();
   bool expectName = true;
   for (std::size_t i = 0; i < argument.size(); ++i) {
     const Token& token = argument[i];
@@ -181,15 +180,40 @@ bool FlagsWithin(const std::vector<Token>& argument,
       if (token.kind != Kind::IDENTIFIER) return false;
       const bool qualifier = i + 1 < argument.size() && argument[i + 1].text == "::";
       if (qualifier) continue;
-      if (!OneOf(token.text, allowed)) return false;
-      sawRequired = sawRequired || OneOf(token.text, required);
+      names.push_back(token.text);
       expectName = false;
     } else {
       if (token.text != "|") return false;
       expectName = true;
     }
   }
-  return sawRequired && !expectName;
+  return !names.empty() && !expectName;
+}
+
+// An argument made only of the allowed flag names, holding at least one of `required`.
+bool FlagsWithin(const std::vector<Token>& argument,
+                 std::initializer_list<std::string_view> allowed,
+                 std::initializer_list<std::string_view> required) {
+  std::vector<std::string> names;
+  if (!FlagNames(argument, names)) return false;
+  bool sawRequired = false;
+  for (const std::string& name : names) {
+    if (!OneOf(name, allowed)) return false;
+    sawRequired = sawRequired || OneOf(name, required);
+  }
+  return sawRequired;
+}
+
+// An argument made of exactly the flag names `all`, each of them there.
+bool FlagsAll(const std::vector<Token>& argument, std::initializer_list<std::string_view> all) {
+  std::vector<std::string> names;
+  if (!FlagNames(argument, names)) return false;
+  for (const std::string& name : names) {
+    if (!OneOf(name, all)) return false;
+  }
+  return std::all_of(all.begin(), all.end(), [&names](std::string_view flag) {
+    return std::find(names.begin(), names.end(), flag) != names.end();
+  });
 }
 
 // Text of a plain string literal without prefix and quotes; false for anything else.
@@ -327,9 +351,10 @@ class Scanner {
       Report(name,
              name.text + " asks for access '" + Spelled(arguments[1]) + "', not read access only");
     }
-    if (!FlagsWithin(arguments[2], {"FILE_SHARE_READ"}, {"FILE_SHARE_READ"})) {
+    // A reader that keeps others from writing, renaming or deleting stands in their way.
+    if (!FlagsAll(arguments[2], {"FILE_SHARE_READ", "FILE_SHARE_WRITE", "FILE_SHARE_DELETE"})) {
       Report(name, name.text + " shares '" + Spelled(arguments[2]) +
-                       "': others may read the file but neither write nor delete it");
+                       "', not reading, writing and deleting");
     }
     if (reopen) return;
     const std::vector<Token>& disposition = arguments[second ? 3 : 4];

@@ -8,6 +8,9 @@
 
 namespace {
 
+// What every open of the product shares.
+const std::string SHARE_ALL = "FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE";
+
 std::string Describe(const ScanResult& result) {
   std::string text;
   for (const Violation& v : result.violations) {
@@ -23,14 +26,19 @@ ScanResult Scan(const std::string& snippet) {
 }
 
 TEST(ReadOnlyScanTest, PassesReadOnlyOpensAndWhatOnlyLooksLikeAWrite) {
-  const char* const cases[] = {
+  const std::string cases[] = {
       // The product's own opens, as they stand.
-      ("HANDLE opened = CreateFileA(path.c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr, "
-       "OPEN_EXISTING,\n"
-       "                            FILE_ATTRIBUTE_NORMAL, nullptr);"),
+      ("HANDLE opened = CreateFileA(path.c_str(), GENERIC_READ,\n"
+       "                            FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, "
+       "nullptr,\n"
+       "                            OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);"),
       "FileHandle file(open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));",
       "FILE* f = std::fopen(name, \"rb\");",
-      "h = ::CreateFileA(p, (GENERIC_READ), FILE_SHARE_READ, 0, OPEN_EXISTING, 0, 0);",
+      // The share flags in any order, qualified and in parentheses.
+      "h = ::CreateFileA(p, (GENERIC_READ), (::FILE_SHARE_DELETE | FILE_SHARE_READ | "
+      "FILE_SHARE_WRITE), 0, OPEN_EXISTING, 0, 0);",
+      "CreateFile2(p, FILE_READ_DATA, " + SHARE_ALL + ", OPEN_EXISTING, nullptr);",
+      "ReOpenFile(h, GENERIC_READ, " + SHARE_ALL + ", 0);",
       // Names in comments and literals are no calls.
       "// never WriteFile, GENERIC_WRITE or CREATE_ALWAYS here\nint x = 0;",
       "/* DeleteFileA(path); ftruncate(fd, 0); */ int y = 1;",
@@ -43,28 +51,41 @@ TEST(ReadOnlyScanTest, PassesReadOnlyOpensAndWhatOnlyLooksLikeAWrite) {
       "std::ifstream in(path, std::ios::binary);",
       "int outline = out + trunc;",
   };
-  for (const char* snippet : cases) {
+  for (const std::string& snippet : cases) {
     const ScanResult result = Scan(snippet);
     EXPECT_TRUE(result.violations.empty()) << snippet << "\n" << Describe(result);
   }
 }
 
 TEST(ReadOnlyScanTest, CatchesEveryWayToWriteCreateOrDeleteAFile) {
-  const char* const cases[] = {
+  const std::string cases[] = {
       // CreateFileA that asks for more than reading an existing file.
-      "CreateFileA(p, GENERIC_READ | GENERIC_WRITE, FILE_SHARE_READ, nullptr, OPEN_EXISTING, 0, "
-      "nullptr);",
-      "CreateFileA(p, access, FILE_SHARE_READ, nullptr, OPEN_EXISTING, 0, nullptr);",
-      "CreateFileA(p, 0xC0000000, FILE_SHARE_READ, nullptr, OPEN_EXISTING, 0, nullptr);",
+      "CreateFileA(p, GENERIC_READ | GENERIC_WRITE, " + SHARE_ALL +
+          ", nullptr, OPEN_EXISTING, 0, "
+          "nullptr);",
+      "CreateFileA(p, access, " + SHARE_ALL + ", nullptr, OPEN_EXISTING, 0, nullptr);",
+      "CreateFileA(p, 0xC0000000, " + SHARE_ALL + ", nullptr, OPEN_EXISTING, 0, nullptr);",
+      "CreateFileA(p, GENERIC_READ, " + SHARE_ALL + ", nullptr, OPEN_ALWAYS, 0, nullptr);",
+      "CreateFileA(p, GENERIC_READ, " + SHARE_ALL + ", nullptr, 4, 0, nullptr);",
+      "CreateFileW(p, GENERIC_READ, " + SHARE_ALL + ", nullptr, CREATE_NEW, 0, nullptr);",
+      "CreateFile2(p, GENERIC_READ, " + SHARE_ALL + ", CREATE_ALWAYS, nullptr);",
+      "CreateFileA(p, GENERIC_READ);",
+      "#define ACCESS GENERIC_WRITE\nHANDLE h = CreateFileA(p, ACCESS, " + SHARE_ALL +
+          ", 0, OPEN_EXISTING, 0, 0);",
+      // A reader that keeps others from writing, renaming or deleting the file.
+      "CreateFileA(p, GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING, 0, nullptr);",
       "CreateFileA(p, GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr, OPEN_EXISTING, 0, "
       "0);",
-      "CreateFileA(p, GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_ALWAYS, 0, nullptr);",
-      "CreateFileA(p, GENERIC_READ, FILE_SHARE_READ, nullptr, 4, 0, nullptr);",
-      "CreateFileW(p, GENERIC_READ, FILE_SHARE_READ, nullptr, CREATE_NEW, 0, nullptr);",
-      "CreateFile2(p, GENERIC_READ, FILE_SHARE_READ, CREATE_ALWAYS, nullptr);",
-      "CreateFileA(p, GENERIC_READ);",
-      "#define ACCESS GENERIC_WRITE\nHANDLE h = CreateFileA(p, ACCESS, FILE_SHARE_READ, 0, "
-      "OPEN_EXISTING, 0, 0);",
+      "CreateFileA(p, GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_DELETE, nullptr, OPEN_EXISTING, "
+      "0, "
+      "0);",
+      "CreateFileA(p, GENERIC_READ, 0, nullptr, OPEN_EXISTING, 0, nullptr);",
+      "CreateFileA(p, GENERIC_READ, 7, nullptr, OPEN_EXISTING, 0, nullptr);",
+      "CreateFileA(p, GENERIC_READ, share, nullptr, OPEN_EXISTING, 0, nullptr);",
+      "CreateFileA(p, GENERIC_READ, " + SHARE_ALL +
+          " | FILE_FLAG_OVERLAPPED, nullptr, "
+          "OPEN_EXISTING, 0, 0);",
+      "ReOpenFile(h, GENERIC_READ, FILE_SHARE_READ, 0);",
       // POSIX opens with more than O_RDONLY.
       "int fd = open(p, O_RDWR);",
       "int fd = ::open(p, O_RDONLY | O_CREAT, 0644);",
@@ -102,7 +123,7 @@ TEST(ReadOnlyScanTest, CatchesEveryWayToWriteCreateOrDeleteAFile) {
       "const char* s = \"\\\"\"; DeleteFileA(p);",
       "#define GONE(p) \\\n  DeleteFileA(p)",
   };
-  for (const char* snippet : cases) {
+  for (const std::string& snippet : cases) {
     const ScanResult result = Scan(snippet);
     EXPECT_FALSE(result.violations.empty()) << "not caught: " << snippet;
   }

@@ -2,7 +2,8 @@
 // The page geometry as the tests state it, and the standard files made from it. Written here once,
 // by hand and apart from the product's constants in core/viewer_state.h, so that a wrong constant
 // in the product still fails a test; every number a test works out from the page comes from here.
-// The scripts have the same statement in tests/support/page_geometry.sh. Header only.
+// The scripts' tests/support/page_geometry.sh reads its two numbers from the two lines below that
+// state them, which therefore keep their form: `constexpr int NAME = DIGITS;`. Header only.
 
 #include <cstdint>
 #include <cstdio>
@@ -75,13 +76,13 @@ constexpr PagedFile PagedFileOf(std::int64_t wholePages, std::int64_t bytesOnLas
           (bytesOnLastPage + BYTES_PER_LINE - 1) / BYTES_PER_LINE};
 }
 
-// Four whole pages and 208 bytes, 13 whole lines: pages 0 to 4.
+// Four whole pages and 13 whole lines: pages 0 to 4.
 constexpr PagedFile FIVE_PAGES = PagedFileOf(4, 13 * BYTES_PER_LINE);
 // A page and 52 bytes: pages 0 and 1.
 constexpr PagedFile TWO_PAGES = PagedFileOf(1, 52);
 // Two whole pages and 104 bytes: pages 0 to 2.
 constexpr PagedFile THREE_PAGES = PagedFileOf(2, 104);
-// Ten whole pages and 20 bytes, a line and 4 bytes: the last page is 10.
+// Ten whole pages, a line and 4 bytes: the last page is 10.
 constexpr PagedFile ELEVEN_PAGES = PagedFileOf(10, BYTES_PER_LINE + 4);
 
 }  // namespace testpage
