@@ -35,6 +35,13 @@ PaneSelection CharToHexSelection(std::int32_t selStart, std::int32_t selEnd,
                        CharToHexPosition(selEnd, lineOfEnd)};
 }
 
+CaretPositions CaretsOnByte(std::int32_t byteInPage) {
+  const std::int32_t line = byteInPage / BYTES_PER_LINE;
+  // A CharPane line is its bytes and one paragraph end; HexPane follows by the mapping.
+  const std::int32_t chars = line * (BYTES_PER_LINE + 1) + byteInPage % BYTES_PER_LINE;
+  return {CharToHexSelection(chars, chars, line, line).start, chars};
+}
+
 std::int64_t BytePosition(bool fromHexPane, std::int32_t selEnd, std::int32_t lineOfEnd,
                           std::int64_t currentPage) {
   const std::int64_t inLine = std::int64_t{selEnd} - lineOfEnd;

@@ -6,6 +6,8 @@
 #include <algorithm>
 #include <array>
 #include <cstddef>
+#include <cstdint>
+#include <optional>
 #include <string_view>
 #include <utility>
 
@@ -13,6 +15,7 @@
 #include "core/viewer_state.h"
 #include "framework/dialogs.h"
 #include "shell/command_ids.h"
+#include "shell/go_to_dialog.h"
 #include "shell/main_window.h"
 #include "shell/page_display.h"
 #include "shell/position_label.h"
@@ -98,6 +101,17 @@ void OnCopy() {
   }
 }
 
+void OnGoTo() {
+  // Without a document there is no offset to go to.
+  if (!DocumentLoaded(viewerState)) return;
+  const std::optional<std::int64_t> offset = ShowGoToDialog(viewerState.fileLength);
+  if (!offset) return;
+  // One page read, whatever the file's size: the page that holds the byte. A page that cannot be
+  // read leaves the view as it was.
+  if (ShowPageNumber(*offset / PAGE_SIZE) == 0) return;
+  PutCaretOnByte(static_cast<int>(*offset % PAGE_SIZE));
+}
+
 void OnAbout() { ShowMessageBox("About", ABOUT_TEXT, MB_ICONINFORMATION); }
 
 }  // namespace
@@ -125,6 +139,9 @@ void RunCommand(int id) {
       break;
     case CMD_ABOUT:
       OnAbout();
+      break;
+    case CMD_GO_TO:
+      OnGoTo();
       break;
     case CMD_FIND:
     case CMD_FIND_NEXT:

@@ -144,18 +144,35 @@ void StreamRtf(HWND pane, const std::string& rtf) {
   StreamBlock(pane, transfer);
 }
 
-int ShowPage(std::int32_t delta) {
-  // The step, the read, the rendering and the transfer blocks are made aside; currentPage and the
-  // columns change together only once all of them exist. A page that cannot be read, or memory
-  // that runs out on the way, leaves both on the page the columns show.
-  ViewerState stepped = viewerState;
-  const std::optional<PageBuffer> buffer = StepAndReadPage(stepped, delta);
+namespace {
+
+// Makes `shown`, the state of a page read aside into `buffer`, the viewer's state and puts the page
+// into the columns: the two change together, only once the read, the rendering and the transfer
+// blocks all exist. A page that cannot be read, or memory that runs out on the way, leaves both
+// on the page the columns show.
+int ShowReadPage(ViewerState& shown, const std::optional<PageBuffer>& buffer) {
   if (!buffer) return 0;
-  const std::optional<ReadyPage> page = MakeReadyPage(*buffer, stepped);
+  const std::optional<ReadyPage> page = MakeReadyPage(*buffer, shown);
   if (!page) return 0;
-  viewerState = std::move(stepped);
+  viewerState = std::move(shown);
   ShowReadyPage(*page);
   return 1;
+}
+
+}  // namespace
+
+int ShowPage(std::int32_t delta) {
+  ViewerState stepped = viewerState;
+  const std::optional<PageBuffer> buffer = StepAndReadPage(stepped, delta);
+  return ShowReadPage(stepped, buffer);
+}
+
+int ShowPageNumber(std::int64_t page) {
+  if (page < 0 || page > viewerState.lastPage) return 0;
+  ViewerState target = viewerState;
+  target.currentPage = page;
+  const std::optional<PageBuffer> buffer = ReadPage(target);
+  return ShowReadPage(target, buffer);
 }
 
 int LoadFile(const std::string& path) {

@@ -25,6 +25,11 @@ DWORD CALLBACK RtfReadCallback(DWORD_PTR dwCookie, LPBYTE buffer, LONG wanted, L
 // they were. Leaves PositionLabel to the sync that follows.
 int ShowPage(std::int32_t delta);
 
+// Shows page `page` of the document (0 to lastPage) as a step to it would: one page read, the
+// controls filled; 1 when shown, 0 as for ShowPage, with the page and the controls left as they
+// were. Leaves PositionLabel to the sync that follows.
+int ShowPageNumber(std::int64_t page);
+
 // Makes `path` the document and shows its first page, with PositionLabel naming that page's first
 // byte, where the panes' carets then stand; 1 when it became the document, 0 when it cannot be
 // opened, its first page cannot be read or a transfer block cannot be allocated (the document and

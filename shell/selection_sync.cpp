@@ -66,6 +66,14 @@ void SyncSelection(HWND control) {
 
 void ShowSyncedPosition(HWND control) { ShowPositionOf(control, SelectionOf(control)); }
 
+void PutCaretOnByte(int byteInPage) {
+  const CaretPositions carets = CaretsOnByte(byteInPage);
+  HWND pane = viewerState.focusedPane == CharPane ? CharPane : HexPane;
+  const std::int32_t position = pane == HexPane ? carets.hex : carets.chars;
+  SendMessageA(pane, EM_SETSEL, static_cast<WPARAM>(position), position);
+  SyncSelection(pane);
+}
+
 namespace {
 
 bool LeadsToSync(UINT message) {

@@ -13,6 +13,12 @@ void SyncSelection(HWND control);
 // panes and OffsetList left as they are.
 void ShowSyncedPosition(HWND control);
 
+// Puts the caret on byte `byteInPage` (0 to PAGE_SIZE - 1) of the page shown, as a click on it
+// would: in front of it in the pane that last held the focus (HexPane before either had it), then
+// SyncSelection from there, which mirrors it into the other pane, marks its line and names it in
+// PositionLabel.
+void PutCaretOnByte(int byteInPage);
+
 // The window procedure put in front of both panes: runs SyncSelection for the pane on
 // WM_NCLBUTTONUP, WM_NCRBUTTONUP, WM_KEYDOWN, WM_KEYUP and WM_LBUTTONUP before the pane's own
 // procedure handles them, and passes every message on.

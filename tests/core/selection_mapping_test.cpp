@@ -195,4 +195,19 @@ TEST(PositionTextTest, JoinsPageLastPageAndPositionInSignedDecimal) {
   }
 }
 
+// Where a click on a byte puts the caret in each pane: before its first digit, before its
+// character; the first and last byte of a line and of the page.
+TEST(CaretsOnByteTest, StandInFrontOfTheByteInBothPanes) {
+  const struct {
+    std::int32_t line;
+    std::int32_t column;
+  } bytes[] = {{0, 0}, {0, 15}, {1, 0}, {2, 2}, {LAST_LINE, 0}, {LAST_LINE, BYTES_PER_LINE - 1}};
+  for (const auto& b : bytes) {
+    SCOPED_TRACE("line " + std::to_string(b.line) + " column " + std::to_string(b.column));
+    const CaretPositions carets = CaretsOnByte(b.line * BYTES_PER_LINE + b.column);
+    EXPECT_EQ(carets.hex, testpage::HexPanePosition(b.line, b.column));
+    EXPECT_EQ(carets.chars, testpage::CharPanePosition(b.line, b.column));
+  }
+}
+
 }  // namespace

@@ -359,17 +359,26 @@ int Box(const char* title) {
   Print("box", box != nullptr ? "1" : "0");
   if (box == nullptr) return 1;
   std::string text;
+  std::string texts;    // every static text, in child order, joined by '|'
+  std::string boxText;  // the first edit box's text
   HWND iconControl = nullptr;
   for (HWND child = GetWindow(box, GW_CHILD); child != nullptr;
        child = GetWindow(child, GW_HWNDNEXT)) {
+    if (boxText.empty() && lstrcmpiA(ClassOf(child).c_str(), "Edit") == 0) {
+      boxText = WindowText(child);
+    }
     if (lstrcmpiA(ClassOf(child).c_str(), "Static") != 0) continue;
     if ((GetWindowLongA(child, GWL_STYLE) & SS_TYPEMASK) == SS_ICON) {
       iconControl = child;
-    } else if (text.empty()) {
-      text = WindowText(child);
+    } else {
+      if (text.empty()) text = WindowText(child);
+      if (!texts.empty()) texts += '|';
+      texts += WindowText(child);
     }
   }
   Print("text", text);
+  Print("texts", texts);
+  Print("edit", boxText);
   Print("icon", IconName(iconControl));
   Print("owned", GetWindow(box, GW_OWNER) != nullptr ? "1" : "0");
   Print("viewer_window", FindWindowA("WindowClass_0", nullptr) != nullptr ? "1" : "0");

@@ -11,6 +11,7 @@
 #include "shell/shell_state.h"
 #include "shell/show_file.h"
 #include "tests/shell/program_fixture.h"
+#include "tests/support/line_dialog_answerer.h"
 #include "tests/support/page_geometry.h"
 
 namespace {

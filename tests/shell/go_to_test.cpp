@@ -1,0 +1,225 @@
+// Go to: the dialog Ctrl+G opens, the byte it lands on in both panes, the offset column and the
+// label, the one-line problems that keep it open, Esc and Cancel, and the one page it reads.
+#include <windows.h>
+
+#include <cstring>
+
+#include "core/offset_input.h"
+#include "shell/command_ids.h"
+#include "shell/selection_sync.h"
+#include "shell/shell_state.h"
+#include "shell/show_file.h"
+#include "tests/shell/program_fixture.h"
+#include "tests/support/line_dialog_answerer.h"
+#include "tests/support/page_geometry.h"
+#include "tests/support/redirected_import.h"
+#include "tests/support/test_files.h"
+
+namespace {
+
+using GoToTest = ProgramTest;
+using testpage::FIVE_PAGES;
+
+const std::string FIVE_PAGES_TEXT = LineText(FIVE_PAGES.lines);
+
+// Ctrl+G where the focus is, the key-down taken as MainLoop takes it.
+void PressCtrlG() {
+  BYTE before[256];
+  GetKeyboardState(before);
+  BYTE keys[256];
+  std::memcpy(keys, before, sizeof(keys));
+  keys[VK_CONTROL] = 0x80;
+  keys[VK_SHIFT] = 0;
+  keys[VK_MENU] = 0;
+  SetKeyboardState(keys);
+  PostMessageA(GetFocus() != nullptr ? GetFocus() : MainWindow, WM_KEYDOWN, 'G', 1);
+  HandleEventsUntil(WM_KEYDOWN);
+  SetKeyboardState(before);
+}
+
+// Go to with `steps` answered, from Ctrl+G.
+LineDialogSeen GoTo(const std::vector<LineDialogStep>& steps) {
+  return AnswerLineDialog("Go to", steps, [] { PressCtrlG(); });
+}
+
+// Everything on the screen that Go to may change.
+struct View {
+  std::int64_t page;
+  std::vector<std::string> rows;
+  int row;
+  PaneRange hex;
+  PaneRange chars;
+  std::string label;
+  bool operator==(const View&) const = default;
+};
+
+View ViewNow() {
+  return View{viewerState.currentPage, ListRows(OffsetList),    SelectedRow(OffsetList),
+              SelectedRange(HexPane),  SelectedRange(CharPane), WindowText(PositionLabel)};
+}
+
+TEST_F(GoToTest, TheDialogIsModalOwnedByTheWindowWithOneBoxOkAndCancel) {
+  TempDir directory;
+  ShowFileIfExists(directory.WriteText("five.txt", FIVE_PAGES_TEXT));
+  const LineDialogSeen seen = GoTo({{"", LineDialogKey::ESCAPE}});
+  ASSERT_TRUE(seen.seen);
+  EXPECT_EQ(seen.owner, MainWindow);
+  EXPECT_FALSE(seen.ownerEnabled);
+  EXPECT_TRUE(seen.focusInBox);
+  EXPECT_EQ(seen.editBoxes, 1);
+  EXPECT_EQ(seen.buttons, (std::vector<std::string>{"OK", "Cancel"}));
+  EXPECT_EQ(seen.defaultButton, IDOK);
+  EXPECT_TRUE(seen.closed);
+  EXPECT_TRUE(IsWindowEnabled(MainWindow));
+}
+
+// The byte typed, in any form, becomes the caret in both panes as a click on it would make it:
+// its page shown, its line marked, its page and position in the label; from either pane or the
+// offset column, and the focus stays there.
+TEST_F(GoToTest, AnOffsetPutsTheCaretOnItsByteInBothPanes) {
+  TempDir directory;
+  const std::string file = directory.WriteText("five.txt", FIVE_PAGES_TEXT);
+  const std::int64_t last = FIVE_PAGES.length - 1;
+  const struct {
+    const char* typed;
+    std::int64_t offset;
+  } cases[] = {
+      {"0", 0},
+      {"1999", last},   // the last byte
+      {"0x7CF", last},  // in hex, both ways
+      {"7cfh", last},
+      {"0x1C0", testpage::ByteOffset(1)},  // the first byte of a page
+      {"  451 ", testpage::ByteOffset(1, 0, 3)},
+      {"0x3A5", testpage::ByteOffset(2, 2, 5)},                   // 933
+      {"447", testpage::ByteOffset(0, testpage::LAST_LINE, 15)},  // a page's last byte
+  };
+  // Closing a dialog costs two seconds under Wine without a window manager: every form from the
+  // offset column, two of them from each pane.
+  struct Run {
+    HWND* focus;
+    std::size_t firstCase;
+    std::size_t endCase;
+  };
+  const Run runs[] = {{&OffsetList, 0, std::size(cases)}, {&HexPane, 1, 3}, {&CharPane, 5, 7}};
+  for (const Run& run : runs) {
+    HWND* focus = run.focus;
+    for (std::size_t i = run.firstCase; i < run.endCase; ++i) {
+      const auto& c = cases[i];
+      SCOPED_TRACE(ClassName(*focus) + " '" + c.typed + "'");
+      ResetProgram();
+      ShowFileIfExists(file);
+      RunCommandEvent(CMD_FORWARD);  // start from another page than most targets
+      FocusAndTrack(*focus);
+      const LineDialogSeen seen = GoTo({{c.typed, LineDialogKey::ENTER}});
+      ASSERT_TRUE(seen.closed);
+      const std::int64_t page = c.offset / testpage::PAGE_SIZE;
+      const std::int64_t inPage = c.offset % testpage::PAGE_SIZE;
+      const std::int64_t line = inPage / testpage::BYTES_PER_LINE;
+      const std::int64_t column = inPage % testpage::BYTES_PER_LINE;
+      EXPECT_EQ(viewerState.currentPage, page);
+      const std::vector<std::string> rows = ListRows(OffsetList);
+      ASSERT_FALSE(rows.empty());
+      EXPECT_EQ(rows.front(), testpage::OffsetLabel(testpage::ByteOffset(page)));
+      EXPECT_EQ(SelectedRow(OffsetList), line);
+      const auto hex = static_cast<LONG>(testpage::HexPanePosition(line, column));
+      const auto chars = static_cast<LONG>(testpage::CharPanePosition(line, column));
+      EXPECT_EQ(SelectedRange(HexPane), (PaneRange{hex, hex}));
+      EXPECT_EQ(SelectedRange(CharPane), (PaneRange{chars, chars}));
+      EXPECT_EQ(WindowText(PositionLabel), ExpectedReadout(page, FIVE_PAGES.lastPage, c.offset));
+      EXPECT_EQ(GetFocus(), *focus);
+    }
+  }
+}
+
+// Each text that is no offset in the file gets its one line and the dialog stays open with the
+// text selected for typing over; nothing changes. Then Esc or Cancel, after an offset that OK
+// would take, closes it with nothing changed.
+TEST_F(GoToTest, ProblemsKeepTheDialogOpenAndEscOrCancelChangeNothing) {
+  TempDir directory;
+  ShowFileIfExists(directory.WriteText("five.txt", FIVE_PAGES_TEXT));
+  RunCommandEvent(CMD_FORWARD);
+  FocusAndTrack(HexPane);
+  SendMessageA(HexPane, EM_SETSEL, 52, 52);
+  SyncSelection(HexPane);
+  const View before = ViewNow();
+  const std::int64_t length = FIVE_PAGES.length;
+  const struct {
+    const char* typed;
+    OffsetProblem problem;
+  } problems[] = {
+      {"", OffsetProblem::NOT_A_NUMBER},
+      {"page two", OffsetProblem::NOT_A_NUMBER},
+      {"2000", OffsetProblem::PAST_END},  // one past the last byte
+      {"0x7D0", OffsetProblem::PAST_END},
+      {"-1", OffsetProblem::NEGATIVE},
+      {"18446744073709551616", OffsetProblem::TOO_LARGE},
+  };
+  for (LineDialogKey close : {LineDialogKey::ESCAPE, LineDialogKey::CANCEL_BUTTON}) {
+    std::vector<LineDialogStep> steps;
+    for (const auto& p : problems) steps.push_back({p.typed, LineDialogKey::ENTER});
+    steps.push_back({"0x1C0", close});
+    const LineDialogSeen seen = GoTo(steps);
+    ASSERT_TRUE(seen.seen);
+    EXPECT_EQ(seen.stepsTaken, static_cast<int>(steps.size()));
+    ASSERT_EQ(seen.problems.size(), std::size(problems));
+    for (std::size_t i = 0; i < std::size(problems); ++i) {
+      SCOPED_TRACE(std::string("'") + problems[i].typed + "'");
+      EXPECT_EQ(seen.problems[i], OffsetProblemText(problems[i].problem, length));
+      EXPECT_TRUE(seen.textSelected[i]);
+    }
+    EXPECT_TRUE(seen.problemsFit);
+    EXPECT_TRUE(seen.closed);
+    EXPECT_EQ(ViewNow(), before);
+    EXPECT_EQ(GetFocus(), HexPane);
+  }
+}
+
+// Going to an offset reads one page, whatever the file's size: in a sparse file of 2^40 bytes, an
+// offset past 2^32 lands exactly, with a single read of one page.
+struct ReadCount {
+  int calls = 0;
+  DWORD bytesAsked = 0;
+};
+ReadCount reads;
+RedirectedImport* readImport = nullptr;
+
+BOOL WINAPI CountedReadFile(HANDLE file, LPVOID buffer, DWORD count, LPDWORD got,
+                            LPOVERLAPPED overlapped) {
+  ++reads.calls;
+  reads.bytesAsked += count;
+  using ReadFileFunction = BOOL(WINAPI*)(HANDLE, LPVOID, DWORD, LPDWORD, LPOVERLAPPED);
+  return reinterpret_cast<ReadFileFunction>(reinterpret_cast<void*>(readImport->Original()))(
+      file, buffer, count, got, overlapped);
+}
+
+TEST_F(GoToTest, GoingToAnOffsetReadsOnePageOfALargeFile) {
+  TempDir directory;
+  const std::string path = directory.File("sparse.bin");
+  constexpr std::int64_t LENGTH = std::int64_t{1} << 40;
+  constexpr std::int64_t TARGET = (std::int64_t{1} << 32) + 0x1234567;
+  testfiles::WriteSparsePlanted(path, LENGTH, {{TARGET, {'Z'}}});
+  ASSERT_TRUE(ShowFileIfExists(path));
+  RedirectedImport import("kernel32.dll", "ReadFile",
+                          reinterpret_cast<const void*>(&CountedReadFile));
+  ASSERT_TRUE(import.Installed());
+  readImport = &import;
+  reads = ReadCount{};
+  const LineDialogSeen seen = GoTo({{"0x101234567", LineDialogKey::ENTER}});
+  readImport = nullptr;
+  ASSERT_TRUE(seen.closed);
+  EXPECT_EQ(reads.calls, 1);
+  EXPECT_EQ(reads.bytesAsked, static_cast<DWORD>(testpage::PAGE_SIZE));
+  const std::int64_t page = TARGET / testpage::PAGE_SIZE;
+  const std::int64_t inPage = TARGET % testpage::PAGE_SIZE;
+  EXPECT_EQ(viewerState.currentPage, page);
+  EXPECT_EQ(WindowText(PositionLabel), ExpectedReadout(page, testpage::LastPageOf(LENGTH), TARGET));
+  // The planted byte is the one under the caret; the pane's text has CR LF for each paragraph end.
+  const std::int64_t line = inPage / testpage::BYTES_PER_LINE;
+  const std::int64_t column = inPage % testpage::BYTES_PER_LINE;
+  const auto chars = static_cast<LONG>(testpage::CharPanePosition(line, column));
+  EXPECT_EQ(SelectedRange(CharPane), (PaneRange{chars, chars}));
+  const auto inText = static_cast<std::size_t>(line * (testpage::BYTES_PER_LINE + 2) + column);
+  EXPECT_EQ(WindowText(CharPane).substr(inText, 1), "Z");
+}
+
+}  // namespace
