@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <string>
 
 // Names as the system hands them over (wide) and the ANSI paths the viewer opens. The system's own
@@ -12,11 +13,17 @@
 constexpr unsigned PROCESS_CODE_PAGE = 0;
 
 // The ANSI path that names the same file as `wide`: its exact form when the process's code page
-// holds every character of it (no look-alike, checked by converting back); otherwise the file's
-// short (8.3) path when the volume has one and that converts exactly, and the name is no device
-// (NamesDeviceOrPipe); otherwise "", which names nothing, so that such a name is handled as a
-// missing file is.
+// holds every character of it (no look-alike, checked by converting back) and Win32 opens that
+// form as it stands; otherwise the file's short (8.3) path, asked for on the path's "\\?\" form,
+// when the volume has one, it converts exactly and Win32 opens it as it stands, and the name is
+// no device (NamesDeviceOrPipe); otherwise "", which names nothing, so that such a name is handled
+// as a missing file is. Win32 does not open a plain path as it stands when a part of it ends in a
+// dot or a space, which it drops ("a.bin." would open "a.bin"), or when it has MAX_PATH characters
+// or more, which the ANSI calls refuse.
 std::string AnsiPathOf(const std::wstring& wide);
+// AnsiPathOf where the path must also take no more than `longest` bytes: the exact form when it
+// fits, else the short form when that fits, else "".
+std::string AnsiPathWithin(const std::wstring& wide, std::size_t longest);
 
 // `ansi` read in `codePage`; a byte that is no character there reads as the code page's default.
 std::wstring WideOf(const std::string& ansi, unsigned codePage);

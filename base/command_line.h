@@ -12,6 +12,12 @@
 std::string FirstArgumentOf(const char* commandLine);
 
 #ifdef _WIN32
+// Each UTF-16 unit of `line` as the one to three bytes that UTF-8 gives a code point of the unit's
+// value, so that FirstArgumentOf can split a wide line; UnitsOfBytes turns a token cut out of
+// those bytes (never inside a unit's bytes) back into its units.
+std::string BytesOfUnits(const wchar_t* line);
+std::wstring UnitsOfBytes(const std::string& bytes);
+
 // FirstArgumentOf the process's own command line, split as its wide form (GetCommandLineW) and
 // converted to the ANSI path that names the same file (AnsiPathOf): "" when it has none.
 std::string FirstArgument();

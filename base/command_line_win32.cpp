@@ -4,12 +4,10 @@
 #include "base/ansi_path.h"
 #include "base/command_line.h"
 
-namespace {
-
-// Each UTF-16 unit of the line as the one to three bytes UTF-8 gives a unit of its value (a pair
-// of surrogates thus stays two units, and a lone one survives). Every unit above ASCII becomes
-// bytes above ASCII and none becomes a zero, so the tokenizer, which looks only at the quote and
-// the space, splits the bytes exactly where it would split the units; and the bytes convert back.
+// A pair of surrogates stays two units and a lone one survives, since each unit is encoded by its
+// value alone. Every unit above ASCII becomes bytes above ASCII and none becomes a zero, so the
+// tokenizer, which looks only at the quote and the space, splits the bytes exactly where it would
+// split the units; and the bytes convert back.
 std::string BytesOfUnits(const wchar_t* line) {
   std::string bytes;
   for (; *line != L'\0'; ++line) {
@@ -28,7 +26,6 @@ std::string BytesOfUnits(const wchar_t* line) {
   return bytes;
 }
 
-// The inverse of BytesOfUnits, for a token cut out of its bytes (never inside a unit's bytes).
 std::wstring UnitsOfBytes(const std::string& bytes) {
   std::wstring units;
   for (std::size_t i = 0; i < bytes.size();) {
@@ -50,8 +47,6 @@ std::wstring UnitsOfBytes(const std::string& bytes) {
   }
   return units;
 }
-
-}  // namespace
 
 std::string FirstArgument() {
   // The ANSI line would come through the system's best-fit conversion: a name the code page lacks

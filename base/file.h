@@ -32,5 +32,6 @@ std::int64_t ReadFileAt(const FileHandle& file, std::int64_t offset, void* desti
 // empty path, a path that names nothing, and anything that is not a regular disk file.
 std::int64_t QueryFileSize(const std::string& path);
 
-// Full path of the running executable, cut to 254 characters as Win32's 255-character buffer does.
+// Full path of the running executable in at most 254 bytes, what Win32's 255-character buffer
+// holds on every version: its exact form, else its short form, else "" (unknown), never a cut.
 std::string ExecutablePath();

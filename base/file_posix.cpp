@@ -56,9 +56,10 @@ std::int64_t QueryFileSize(const std::string& path) {
 
 std::string ExecutablePath() {
   char buffer[PATH_MAX];
-  ssize_t length = readlink("/proc/self/exe", buffer, sizeof buffer);
+  const ssize_t length = readlink("/proc/self/exe", buffer, sizeof buffer);
   if (length <= 0) return std::string();
-  // The Win32 build takes the path into 255 characters, the terminating zero included.
-  if (length > 254) length = 254;
+  // As the Win32 build: a path longer than 254 bytes would have to be cut, and a cut path names
+  // another folder, so it is unknown.
+  if (length > 254) return std::string();
   return std::string(buffer, static_cast<std::size_t>(length));
 }

@@ -13,6 +13,9 @@ bool AnsiNamesDeviceOrPipe(const std::string& path) {
   return NamesDeviceOrPipe(WideOf(path, PROCESS_CODE_PAGE));
 }
 
+// The longest program path, in bytes, that the ANSI module query hands over on every Windows.
+constexpr std::size_t PROGRAM_PATH_LONGEST = 254;
+
 HANDLE Native(const FileHandle& file) { return reinterpret_cast<HANDLE>(file.Get()); }
 
 }  // namespace
@@ -74,15 +77,14 @@ std::int64_t QueryFileSize(const std::string& path) {
 }
 
 std::string ExecutablePath() {
-  // Wide and whole, so that a folder whose name the code page lacks still gives a path (its short
-  // form) that names it.
+  // Wide and whole: a buffer of MAX_PATH would cut a deeper path, and the cut path names nothing.
   std::wstring wide(32768, L'\0');
   const DWORD length =
       GetModuleFileNameW(GetModuleHandleA(nullptr), wide.data(), static_cast<DWORD>(wide.size()));
   wide.resize(length < wide.size() ? length : 0);
-  std::string path = AnsiPathOf(wide);
-  // Cut as Win32's 255-character buffer of the ANSI call cuts it, with or without its terminating
-  // zero depending on the Windows version; 254 characters is what every version leaves readable.
-  if (path.size() > 254) path.resize(254);
-  return path;
+  // What every Windows leaves readable of the ANSI call's 255-character buffer, with or without its
+  // terminating zero. A path cut there would name another folder (or end in half a character of a
+  // double-byte code page): the short form takes the place of a longer one, and without one that
+  // fits the path is unknown.
+  return AnsiPathWithin(wide, PROGRAM_PATH_LONGEST);
 }

@@ -5,6 +5,7 @@
 #include <limits>
 
 #include "base/file.h"
+#include "base/path_separator.h"
 
 namespace {
 
@@ -103,7 +104,7 @@ bool DocumentLoaded(const ViewerState& state) {
 }
 
 std::string DirectoryOfPath(const std::string& path) {
-  const std::size_t last = path.find_last_of("\\/");
+  const std::size_t last = LastSeparatorOf(path, "\\/");
   if (last == std::string::npos) return std::string();
   return path.substr(0, last + 1);
 }

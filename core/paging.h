@@ -38,7 +38,9 @@ void ResetDocument(ViewerState& state);
 // separator, which no file's path has.
 bool DocumentLoaded(const ViewerState& state);
 
-// The text of `path` up to and including its last '\' or '/'; "" when it has neither.
+// The text of `path` up to and including its last '\' or '/', read by the code page's characters
+// (LastSeparatorOf); "" when it has neither.
 std::string DirectoryOfPath(const std::string& path);
-// The directory of the running executable, with its trailing separator.
+// The directory of the running executable, with its trailing separator; "" when its path is
+// unknown (ExecutablePath).
 std::string ProgramDirectory();

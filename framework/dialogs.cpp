@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "base/ansi_path.h"
+#include "base/path_separator.h"
 #include "framework/framework_objects.h"
 
 namespace {
@@ -25,7 +26,7 @@ std::vector<wchar_t> FilterText(const std::string& filter) {
 }  // namespace
 
 OpenDialogStart OpenDialogStartOf(const std::string& initialPath) {
-  const std::size_t lastBackslash = initialPath.rfind('\\');
+  const std::size_t lastBackslash = LastSeparatorOf(initialPath, "\\");
   if (lastBackslash == std::string::npos) return {"", initialPath};
   return {initialPath.substr(0, lastBackslash + 1), initialPath.substr(lastBackslash + 1)};
 }

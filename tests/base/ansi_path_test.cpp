@@ -5,10 +5,12 @@
 
 #include <windows.h>
 
+#include <cwchar>
 #include <string>
 
 #include "base/file.h"
 #include "core/paging.h"
+#include "tests/support/given_module_path.h"
 #include "tests/support/redirected_import.h"
 #include "tests/support/temp_dir.h"
 #include "tests/support/wide_names.h"
@@ -39,7 +41,28 @@ struct NamedFiles {
     CreateDirectoryW(WideFile(directory, L"\u30D5\u30A9\u30EB\u30C0").c_str(), nullptr);
     return WriteWide(directory, L"\u30D5\u30A9\u30EB\u30C0\\inside.bin", "inside the folder");
   }();
+  // Names that Win32 changes on the way to a plain path's file, each beside the file it would
+  // open instead: a trailing dot, a trailing space, a folder's trailing dot.
+  std::wstring dotted = WriteWide(directory, L"a.bin.", "the dotted a");
+  std::string spacedBeside = directory.WriteText("b.bin", "the plain b");
+  std::wstring spaced = WriteWide(directory, L"b.bin ", "the spaced b");
+  std::wstring inDottedFolder = [this] {
+    CreateDirectoryW(WideFile(directory, L"d").c_str(), nullptr);
+    WriteWide(directory, L"d\\x.bin", "in the plain folder");
+    CreateDirectoryW(AsItStands(WideFile(directory, L"d.")).c_str(), nullptr);
+    return WriteWide(directory, L"d.\\x.bin", "in the dotted folder");
+  }();
 };
+
+// A file whose whole path is `length` characters long, in folders made for it.
+std::wstring WriteAtLength(const TempDir& directory, std::size_t length, const std::string& bytes) {
+  const std::wstring folder = MakeFolders(directory, length - std::wcslen(L"\\x.bin"));
+  const std::wstring path = folder + L"\\x.bin";
+  const std::wstring base = WideOfAnsi(directory.Path()) + L"\\";
+  WriteWide(directory, path.substr(base.size()), bytes);
+  EXPECT_EQ(path.size(), length);
+  return path;
+}
 
 TEST(AnsiPathTest, EachNameGivesAPathToItsOwnFile) {
   const NamedFiles files;
@@ -54,11 +77,15 @@ TEST(AnsiPathTest, EachNameGivesAPathToItsOwnFile) {
       {"CJK letters", files.cjk, "the CJK name"},
       {"an emoji", files.emoji, "the emoji name"},
       {"a folder of CJK letters", files.inFolder, "inside the folder"},
+      {"a trailing dot", files.dotted, "the dotted a"},
+      {"a trailing space", files.spaced, "the spaced b"},
+      {"a folder's trailing dot", files.inDottedFolder, "in the dotted folder"},
   };
   for (const auto& c : cases) {
     const std::string ansi = AnsiPathOf(c.path);
     EXPECT_EQ(ContentThrough(ansi), c.content) << c.name << ": '" << ansi << "'";
-    EXPECT_EQ(LongPathOfAnsi(ansi), LongPathOf(c.path)) << c.name << ": '" << ansi << "'";
+    // Each path is a long one already.
+    EXPECT_EQ(LongPathOfAnsi(ansi), c.path) << c.name << ": '" << ansi << "'";
   }
 }
 
@@ -145,7 +172,8 @@ TEST(AnsiPathTest, ANameThatCannotBeHeldWithoutAShortNameHasNoPath) {
   ASSERT_TRUE(noShortNames.Installed()) << "GetShortPathNameW is not imported from kernel32";
   for (const bool fails : {false, true}) {
     shortPathFails = fails;
-    for (const std::wstring& path : {files.fullwidth, files.cjk, files.emoji, files.inFolder}) {
+    for (const std::wstring& path : {files.fullwidth, files.cjk, files.emoji, files.inFolder,
+                                     files.dotted, files.spaced, files.inDottedFolder}) {
       EXPECT_EQ(AnsiPathOf(path), "") << (fails ? "failing" : "long path back");
     }
     // What the code page holds needs no short name.
@@ -186,6 +214,48 @@ TEST(AnsiPathTest, AShortPathThatChangesBetweenQueriesStillNamesTheFile) {
   }
 }
 
+// The ANSI calls refuse a path of MAX_PATH (260) characters or more: such a path takes its short
+// form, one shorter keeps its own.
+TEST(AnsiPathTest, APathTooLongForTheAnsiCallsTakesItsShortForm) {
+  for (const std::size_t length : {259u, 260u, 261u, 313u}) {
+    SCOPED_TRACE(length);
+    TempDir inside;
+    const std::string bytes = "the file at " + std::to_string(length);
+    const std::wstring path = WriteAtLength(inside, length, bytes);
+    const std::string ansi = AnsiPathOf(path);
+    EXPECT_EQ(ContentThrough(ansi), bytes) << "'" << ansi << "'";
+    EXPECT_EQ(LongPathOfAnsi(ansi), path);
+    if (length < 260) {
+      EXPECT_EQ(WideOfAnsi(ansi), path);
+    } else {
+      EXPECT_LT(ansi.size(), 260u);
+    }
+  }
+}
+
+TEST(AnsiPathTest, APathTooLongWithoutAShortFormHasNoPath) {
+  TempDir directory;
+  const std::wstring path = WriteAtLength(directory, 313, "too long");
+  const RedirectedImport noShortNames("kernel32.dll", "GetShortPathNameW",
+                                      reinterpret_cast<const void*>(LongPathAsShortPath));
+  ASSERT_TRUE(noShortNames.Installed()) << "GetShortPathNameW is not imported from kernel32";
+  EXPECT_EQ(AnsiPathOf(path), "");
+}
+
+// Relative names are whole only once joined to the current folder: "a.bin." there is still the
+// dotted file, and "..\\" climbs by the text as Win32 does.
+TEST(AnsiPathTest, ARelativeNameThatWin32WouldChangeNamesItsOwnFile) {
+  const NamedFiles files;
+  std::wstring current(32768, L'\0');
+  current.resize(GetCurrentDirectoryW(static_cast<DWORD>(current.size()), current.data()));
+  ASSERT_TRUE(SetCurrentDirectoryW(WideFile(files.directory, L"d").c_str()));
+  const std::string dotted = AnsiPathOf(L"..\\a.bin.");
+  const std::string spaced = AnsiPathOf(L"../b.bin ");
+  SetCurrentDirectoryW(current.c_str());
+  EXPECT_EQ(ContentThrough(dotted), "the dotted a") << "'" << dotted << "'";
+  EXPECT_EQ(ContentThrough(spaced), "the spaced b") << "'" << spaced << "'";
+}
+
 // A port name in a folder that the code page lacks: its short form would be a plain name, and
 // Wine (which takes "COM¹.txt" for a plain file) would open it; Windows opens the port.
 TEST(AnsiPathTest, APortNameHasNoShortForm) {
@@ -208,6 +278,34 @@ TEST(AnsiPathTest, TheProgramDirectoryNamesTheProgramsFolder) {
   const std::string directory = ProgramDirectory();
   ASSERT_FALSE(directory.empty());
   EXPECT_EQ(LongPathOfAnsi(directory), LongPathOf(folder));
+}
+
+// The program's path is handed over in at most 254 bytes: a longer one takes its short form, and
+// without one the program's folder is unknown. Cut, it would name another folder.
+TEST(AnsiPathTest, TheProgramsFolderIsItsOwnOrUnknownNeverACut) {
+  GivenModulePath module(L"");
+  ASSERT_TRUE(module.Installed()) << "GetModuleFileNameW is not imported from kernel32";
+  for (const std::size_t length : {254u, 255u, 259u, 313u}) {
+    SCOPED_TRACE(length);
+    TempDir directory;
+    const std::wstring folder = MakeFolders(directory, length - std::wcslen(L"\\orvane.exe"));
+    const std::wstring base = WideOfAnsi(directory.Path()) + L"\\";
+    const std::wstring modulePath =
+        WriteWide(directory, folder.substr(base.size()) + L"\\orvane.exe", "not run");
+    ASSERT_EQ(modulePath.size(), length);
+    module.Set(modulePath);
+    const std::string path = ExecutablePath();
+    EXPECT_LE(path.size(), 254u) << path;
+    EXPECT_EQ(LongPathOfAnsi(path), modulePath) << path;
+    if (length <= 254) {
+      EXPECT_EQ(WideOfAnsi(path), modulePath);
+    }
+    EXPECT_EQ(LongPathOfAnsi(ProgramDirectory()), folder + L"\\");
+    const RedirectedImport noShortNames("kernel32.dll", "GetShortPathNameW",
+                                        reinterpret_cast<const void*>(LongPathAsShortPath));
+    ASSERT_TRUE(noShortNames.Installed()) << "GetShortPathNameW is not imported from kernel32";
+    EXPECT_EQ(ProgramDirectory(), length <= 254 ? DirectoryOfPath(path) : "");
+  }
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 
 #include <string>
 
+#include "base/command_line.h"
 #include "tests/support/given_command_line.h"
 #include "tests/support/temp_dir.h"
 #include "tests/support/wide_names.h"
@@ -24,6 +25,10 @@ struct Files {
   std::wstring held = WriteWide(directory, L"caf\u00E9.bin", "the cafe");
   std::wstring cjk = WriteWide(directory, CJK_NAME, "the CJK name");
   std::wstring emoji = WriteWide(directory, EMOJI_NAME, "the emoji name");
+  // U+0800, the first unit of three bytes, beside the name its bytes would read as if they were
+  // taken for two: E0 80 then leads three bytes and swallows the "a".
+  std::wstring firstOfThree = WriteWide(directory, L"x\u0800a.bin", "the first of three");
+  std::wstring misread = WriteWide(directory, L"x!.bin", "another file");
 };
 
 TEST(FirstArgumentTest, TheArgumentAfterTheProgramsNameNamesItsOwnFile) {
@@ -39,6 +44,7 @@ TEST(FirstArgumentTest, TheArgumentAfterTheProgramsNameNamesItsOwnFile) {
       {"two bytes a unit", L"\"" + program + L"\" \"" + files.cyrillic + L"\"", files.cyrillic},
       {"a unit the code page holds", L"\"" + program + L"\" \"" + files.held + L"\"", files.held},
       {"three bytes a unit", L"\"" + program + L"\"   \"" + files.cjk + L"\"", files.cjk},
+      {"the first unit of three bytes", L"orvane.exe " + files.firstOfThree, files.firstOfThree},
       {"surrogates, with a space", L"\"" + program + L"\" \"" + files.emoji + L"\" more",
        files.emoji},
       {"right after the closing quote", L"\"" + program + L"\"\"" + files.cjk + L"\"", files.cjk},
@@ -52,6 +58,41 @@ TEST(FirstArgumentTest, TheArgumentAfterTheProgramsNameNamesItsOwnFile) {
     const std::string argument = FirstArgumentOfLine(c.line);
     EXPECT_EQ(LongPathOfAnsi(argument), LongPathOf(c.named)) << c.what << ": '" << argument << "'";
   }
+}
+
+// The bytes of each width's edges, as UTF-8 writes the code points of the units' values.
+TEST(FirstArgumentTest, EachUnitTakesTheBytesOfItsWidth) {
+  const struct {
+    wchar_t unit;
+    const char* bytes;
+  } cases[] = {
+      {L'\x0001', "\x01"},         {L'\x007F', "\x7F"},         {L'\x0080', "\xC2\x80"},
+      {L'\x07FF', "\xDF\xBF"},     {L'\x0800', "\xE0\xA0\x80"}, {L'\xD800', "\xED\xA0\x80"},
+      {L'\xDFFF', "\xED\xBF\xBF"}, {L'\xFFFF', "\xEF\xBF\xBF"},
+  };
+  for (const auto& c : cases) {
+    const wchar_t line[] = {c.unit, L'\0'};
+    EXPECT_EQ(BytesOfUnits(line), c.bytes) << static_cast<unsigned>(c.unit);
+  }
+}
+
+// Every unit, alone and between others, comes back as itself, and one above ASCII gives only bytes
+// above ASCII: none can be taken for the quote, the space or the end of the line.
+TEST(FirstArgumentTest, EveryUnitComesBackAsItself) {
+  int wrong = 0;
+  for (unsigned value = 1; value <= 0xFFFF; ++value) {
+    const auto unit = static_cast<wchar_t>(value);
+    const wchar_t line[] = {L'a', unit, L'z', L'\0'};
+    const std::string bytes = BytesOfUnits(line);
+    bool aboveAscii = true;
+    for (std::size_t i = 1; i + 1 < bytes.size(); ++i) {
+      if (static_cast<unsigned char>(bytes[i]) < 0x80) aboveAscii = false;
+    }
+    if (UnitsOfBytes(bytes) != std::wstring(line) || (value >= 0x80 && !aboveAscii)) {
+      if (++wrong <= 5) ADD_FAILURE() << "unit " << std::hex << value;
+    }
+  }
+  EXPECT_EQ(wrong, 0);
 }
 
 // A lone surrogate is no character of any code page; a conversion of the line to UTF-8 proper

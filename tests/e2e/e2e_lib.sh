@@ -282,3 +282,26 @@ wait_open_settled() {
     sleep 0.2
   done
 }
+
+# Clicks Open and waits until its dialog shows its folder, then moves the pointer into it so that
+# keys reach it; E2E_BOX holds what the probe read of the settled dialog. False after 30 s.
+open_dialog() {
+  local rect x y deadline=$((SECONDS + 30))
+  click_button 4
+  until wait_box Open 30 && [ "$(box_value settled)" = 1 ]; do
+    [ "$SECONDS" -ge "$deadline" ] && return 1
+    sleep 0.2
+  done
+  rect=$(box_value rect)
+  x=$(cut -d' ' -f1 <<<"$rect"); y=$(cut -d' ' -f2 <<<"$rect")
+  xdotool mousemove $((x + 60)) $((y + 60))
+}
+
+# Drops the Unix file PATH in the middle of the hex pane from the X side, as a file manager does.
+drop_file() {
+  local left top right bottom
+  refresh_state
+  read -r left top right bottom <<<"$(state_value hexpane_rect)"
+  python3 "$(dirname "${BASH_SOURCE[0]}")/xdnd_drop.py" $(((left + right) / 2)) \
+    $(((top + bottom) / 2)) "$1" || e2e_fail "$1 could not be dropped"
+}

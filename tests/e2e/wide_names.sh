@@ -37,10 +37,7 @@ done
 start_viewer || e2e_finish
 for name in "a.bin:PLAIN-A:1" "${names[@]}"; do
   IFS=: read -r file marker lines <<<"$name"
-  refresh_state
-  read -r left top right bottom <<<"$(state_value hexpane_rect)"
-  python3 "$(dirname "$0")/xdnd_drop.py" $(((left + right) / 2)) $(((top + bottom) / 2)) \
-    "$E2E_WORK/$file" || e2e_fail "$file could not be dropped"
+  drop_file "$E2E_WORK/$file"
   check_shown "$file" "$marker" "$lines" "dropped"
 done
 click_button 6
@@ -48,15 +45,8 @@ check_exit "Close after the drops"
 
 # Typed into the Open dialog with real keys, each after the other in one run.
 open_typed() {
-  local text=$1 rect x y deadline=$((SECONDS + 30))
-  click_button 4
-  until wait_box Open 30 && [ "$(box_value settled)" = 1 ]; do
-    [ "$SECONDS" -ge "$deadline" ] && { e2e_fail "no settled Open dialog for $text"; return 1; }
-    sleep 0.2
-  done
-  rect=$(box_value rect)
-  x=$(cut -d' ' -f1 <<<"$rect"); y=$(cut -d' ' -f2 <<<"$rect")
-  xdotool mousemove $((x + 60)) $((y + 60))
+  local text=$1
+  open_dialog || { e2e_fail "no settled Open dialog for $text"; return 1; }
   xdotool key ctrl+a
   xdotool type --delay 20 "${text%\\*}\\"
   # xdotool types a character that the keyboard lacks through a key it maps to it for that moment;

@@ -32,6 +32,9 @@ enum class Outcome {
 // A file (or a name) as a case makes it.
 struct Hostile {
   std::string path;
+  // The path the viewer names it by when that is not `path` itself: the short form of a path that
+  // Win32 would change on the way, "" for a name that then has no path at all.
+  std::optional<std::string> namedAs;
   FileContent content;  // as the viewer should read it once shown
   std::int64_t lastPage = 0;
   bool diskObject = true;  // a file or directory whose size, times and bytes can be compared
@@ -51,6 +54,19 @@ struct HostileCase {
 
 constexpr std::int64_t TWO_GIB = std::int64_t{1} << 31;
 constexpr std::uint8_t LAST_BYTE = 0x5A;
+
+const std::string& NamedAs(const Hostile& file) { return file.namedAs ? *file.namedAs : file.path; }
+
+// The short form of an ANSI path, asked for as the path stands.
+std::string ShortFormOf(const std::string& path) {
+  std::wstring shortPath(32768, L'\0');
+  const DWORD length = GetShortPathNameW(ExtendedPath(path).c_str(), shortPath.data(),
+                                         static_cast<DWORD>(shortPath.size()));
+  EXPECT_GT(length, 4u) << "no short form of " << path;
+  if (length <= 4 || length >= shortPath.size()) return std::string();
+  // ASCII, without the "\\?\" prefix.
+  return std::string(shortPath.begin() + 4, shortPath.begin() + length);
+}
 
 // A name that is no file of the test's: nothing to compare, unless it must stay absent.
 Hostile Named(std::string path, bool mustStayAbsent = false) {
@@ -227,17 +243,25 @@ const HostileCase CASES[] = {
     // A serial port or the console's input would wait for a line that never comes.
     {"COM1", Outcome::NOT_A_FILE, [](TempDir&) { return Named("COM1"); }, nullptr, nullptr},
     {"CONIN$", Outcome::NOT_A_FILE, [](TempDir&) { return Named("CONIN$"); }, nullptr, nullptr},
+    // Win32 would drop the dot and the space: no path names it as it is.
     {"AUX with a trailing dot and space", Outcome::NOT_A_FILE,
-     [](TempDir&) { return Named("aux. "); }, nullptr, nullptr},
+     [](TempDir&) {
+       Hostile file = Named("aux. ");
+       file.namedAs = "";
+       return file;
+     },
+     nullptr, nullptr},
     {"NUL in the device namespace", Outcome::NOT_A_FILE,
      [](TempDir&) { return Named("\\\\.\\NUL"); }, nullptr, nullptr},
     {"a device name with an extension in a directory", Outcome::NOT_A_FILE,
      [](TempDir& dir) { return Named(dir.Path() + "\\con.txt", true); }, nullptr, nullptr},
-    {"path longer than MAX_PATH", Outcome::EITHER,
+    // The ANSI calls refuse it; its short form opens it.
+    {"path longer than MAX_PATH", Outcome::SHOWN,
      [](TempDir& dir) {
        Hostile file;
        file.content = FileContent::Of(PatternBytes(testpage::PAGE_SIZE + 152));
        file.path = WriteLongPath(dir, file.content);
+       file.namedAs = ShortFormOf(file.path);
        file.lastPage = 1;
        return file;
      },
@@ -281,7 +305,7 @@ class HostileFileTest : public ReliabilityTest {
 // Whether the file could not be opened or was no file at all shows nowhere but in the platform's
 // own answer; on screen both leave the previous document.
 Outcome ObservedOutcome(const Hostile& file) {
-  return viewerState.loadedPath == file.path ? Outcome::SHOWN : Outcome::NOT_A_FILE;
+  return viewerState.loadedPath == NamedAs(file) ? Outcome::SHOWN : Outcome::NOT_A_FILE;
 }
 
 const char* OutcomeName(Outcome outcome) {
@@ -317,7 +341,7 @@ TEST_F(HostileFileTest, EachFileShowsWhatTheDesignSaysAndStaysAsItWas) {
 
     PostDrop({file.path});
     RunPendingEvents();
-    EXPECT_EQ(viewerState.currentPath, file.path);
+    EXPECT_EQ(viewerState.currentPath, NamedAs(file));
 
     Outcome outcome = c.outcome;
     if (outcome == Outcome::EITHER) {
@@ -328,11 +352,11 @@ TEST_F(HostileFileTest, EachFileShowsWhatTheDesignSaysAndStaysAsItWas) {
     const Document previous{&baseline_, testpage::FIVE_PAGES.length, testpage::FIVE_PAGES.lastPage};
     const Document dropped{&file.content, file.content.length, file.lastPage};
     const Document& loaded = outcome == Outcome::SHOWN ? dropped : previous;
-    EXPECT_EQ(viewerState.loadedPath, outcome == Outcome::SHOWN ? file.path : baselinePath_);
+    EXPECT_EQ(viewerState.loadedPath, outcome == Outcome::SHOWN ? NamedAs(file) : baselinePath_);
     EXPECT_EQ(viewerState.lastPage, loaded.lastPage);
 
     PageView view = ExpectedPageView(*loaded.now, loaded.openedLength, 0);
-    const std::string status = outcome == Outcome::SHOWN ? file.path : baselinePath_;
+    const std::string status = outcome == Outcome::SHOWN ? NamedAs(file) : baselinePath_;
     ExpectScreen(LookAtScreen(), view, status);
 
     // A key-up in HexPane, caret at the start: the page and position of its first byte.

@@ -19,7 +19,8 @@ std::wstring WideFile(const TempDir& directory, const std::wstring& name) {
 std::wstring WriteWide(const TempDir& directory, const std::wstring& name,
                        const std::string& bytes) {
   const std::wstring path = WideFile(directory, name);
-  HANDLE file = CreateFileW(path.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW,
+  // The "\\?\" form makes the name as it is, its trailing dots and spaces and any length.
+  HANDLE file = CreateFileW(AsItStands(path).c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW,
                             FILE_ATTRIBUTE_NORMAL, nullptr);
   EXPECT_NE(file, INVALID_HANDLE_VALUE) << "cannot make a file of a wide name";
   if (file == INVALID_HANDLE_VALUE) return path;
@@ -30,12 +31,29 @@ std::wstring WriteWide(const TempDir& directory, const std::wstring& name,
   return path;
 }
 
+std::wstring AsItStands(const std::wstring& path) {
+  const bool whole = path.size() >= 3 && path[1] == L':' && path[2] == L'\\';
+  return whole ? L"\\\\?\\" + path : path;
+}
+
 std::wstring LongPathOf(const std::wstring& path) {
   std::wstring full(32768, L'\0');
   const DWORD length = GetLongPathNameW(path.c_str(), full.data(), static_cast<DWORD>(full.size()));
   if (length == 0 || length >= full.size()) return std::wstring();
   full.resize(length);
   return full;
+}
+
+std::wstring MakeFolders(const TempDir& directory, std::size_t length) {
+  std::wstring folder = WideOfAnsi(directory.Path());
+  for (int i = 0; folder.size() + 1 < length; ++i) {
+    const std::size_t room = length - folder.size() - 1;
+    const std::wstring name =
+        room > 40 ? L"folder " + std::to_wstring(i) + L" of a long path" : std::wstring(room, L'f');
+    folder += L"\\" + name;
+    EXPECT_TRUE(CreateDirectoryW(AsItStands(folder).c_str(), nullptr)) << "cannot make a folder";
+  }
+  return folder;
 }
 
 std::wstring LongPathOfAnsi(const std::string& ansi) {

@@ -20,11 +20,20 @@ extern const wchar_t* const EMOJI_NAME;
 std::wstring WideOfAnsi(const std::string& ansi);
 // `name` inside `directory`, wide.
 std::wstring WideFile(const TempDir& directory, const std::wstring& name);
-// Writes `bytes` to WideFile(directory, name) and returns that path; a failed write fails the test.
+// Writes `bytes` to WideFile(directory, name), the name made exactly as it is (a trailing dot or
+// space kept, past MAX_PATH), and returns that path; a failed write fails the test.
 std::wstring WriteWide(const TempDir& directory, const std::wstring& name,
                        const std::string& bytes);
+// A whole path ("C:\...") in its "\\?\" form, which Win32 takes as it stands: no part loses a
+// trailing dot or space, and MAX_PATH does not stop it. Any other path as it is.
+std::wstring AsItStands(const std::wstring& path);
+// Folders inside `directory`, one in the other, until the innermost one's path is `length`
+// characters long; returns that path (wide, plain).
+std::wstring MakeFolders(const TempDir& directory, std::size_t length);
 // The file a path names, as its full long form ("" when it names nothing): an ANSI path, short
-// parts and all, compares equal to the wide path of the same file.
+// parts and all, compares equal to the wide path of the same file. Asked for on the plain path
+// (Wine 8 hands a "\\?\" path back unchanged), so a part's trailing dot or space is dropped
+// first: give the short form of such a path.
 std::wstring LongPathOf(const std::wstring& path);
 std::wstring LongPathOfAnsi(const std::string& ansi);
 
