@@ -283,6 +283,23 @@ wait_open_settled() {
   done
 }
 
+# check_ink LINES DESCRIPTION: waits until the list holds LINES rows and the screen shows LINES
+# lines in each pane.
+check_ink() {
+  local lines=$1 what=$2 shown deadline
+  check rows "$lines" "$what"
+  deadline=$((SECONDS + 10))
+  while :; do
+    shown=$(probe ink)
+    [ "$shown" = "$(printf 'hex_lines=%d %d\nchar_lines=%d' "$lines" "$lines" "$lines")" ] && return 0
+    if [ "$SECONDS" -ge "$deadline" ]; then
+      e2e_fail "$what: the screen shows $(tr '\n' ' ' <<<"$shown")for $lines lines"
+      return 1
+    fi
+    sleep 0.2
+  done
+}
+
 # Clicks Open and waits until its dialog shows its folder, then moves the pointer into it so that
 # keys reach it; E2E_BOX holds what the probe read of the settled dialog. False after 30 s.
 open_dialog() {

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Go to with real keys: Ctrl+G opens the dialog over the window; a typed offset puts the caret on
-# its byte in both panes, its line marked and its position in the label; a text that is no offset
+# its byte in both panes, its line marked and its position in the label, the page whole on the
+# screen once the dialog has gone; a text that is no offset
 # in the file gets its line while the dialog stays; Esc and Cancel change nothing.
 . "$(dirname "$0")/e2e_lib.sh"
 
@@ -55,6 +56,8 @@ check hex_sel "$((2 * HEX_LINE_POSITIONS + 3 * 5)) $((2 * HEX_LINE_POSITIONS + 3
 check char_sel "$((2 * CHAR_LINE_POSITIONS + 5)) $((2 * CHAR_LINE_POSITIONS + 5))" "Go to 0x3A5 in CharPane"
 check row_selected 2 "Go to 0x3A5's line"
 check focus offsetlist "the focus after Go to"
+# The dialog stood over the panes: once it is gone they show the new page whole.
+check_ink "$LINES_PER_PAGE" "the screen after Go to 0x3A5"
 
 # One past the last byte, then no number: each its own line, the dialog open; Esc then leaves all
 # as it was.
@@ -98,6 +101,7 @@ check label "$(readout "$last" "$last" "$last_byte")" "Go to the last byte"
 check char_sel "$((line * CHAR_LINE_POSITIONS + column)) $((line * CHAR_LINE_POSITIONS + column))" "the last byte in CharPane"
 check row_selected "$line" "the last byte's line"
 check focus hexpane "the focus after Go to from HexPane"
+check_ink "$FIVE_PAGES_LAST_PAGE_ROWS" "the screen after Go to the last byte"
 
 click_button 6
 check_exit "Close after Go to"

@@ -8,23 +8,6 @@ page_lines=$LINES_PER_PAGE
 short_lines=10
 file=$(make_text_file "$E2E_WORK/lines.txt" $((page_lines + short_lines)))  # pages 0 and 1
 
-# check_ink LINES DESCRIPTION: waits until the list holds LINES rows and the screen shows LINES
-# lines in each pane.
-check_ink() {
-  local lines=$1 what=$2 shown deadline
-  check rows "$lines" "$what"
-  deadline=$((SECONDS + 10))
-  while :; do
-    shown=$(probe ink)
-    [ "$shown" = "$(printf 'hex_lines=%d %d\nchar_lines=%d' "$lines" "$lines" "$lines")" ] && return 0
-    if [ "$SECONDS" -ge "$deadline" ]; then
-      e2e_fail "$what: the screen shows $(tr '\n' ' ' <<<"$shown")for $lines lines"
-      return 1
-    fi
-    sleep 0.2
-  done
-}
-
 start_viewer "$file" || e2e_finish
 check_ink "$page_lines" "page 0 after start-up"
 click_button 8

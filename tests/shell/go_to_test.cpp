@@ -94,13 +94,14 @@ TEST_F(GoToTest, AnOffsetPutsTheCaretOnItsByteInBothPanes) {
       {"447", testpage::ByteOffset(0, testpage::LAST_LINE, 15)},  // a page's last byte
   };
   // Closing a dialog costs two seconds under Wine without a window manager: every form from the
-  // offset column, two of them from each pane.
+  // offset column, two of them from each pane, one with the focus on the window itself.
   struct Run {
     HWND* focus;
     std::size_t firstCase;
     std::size_t endCase;
   };
-  const Run runs[] = {{&OffsetList, 0, std::size(cases)}, {&HexPane, 1, 3}, {&CharPane, 5, 7}};
+  const Run runs[] = {
+      {&OffsetList, 0, std::size(cases)}, {&HexPane, 1, 3}, {&CharPane, 5, 7}, {&MainWindow, 3, 4}};
   for (const Run& run : runs) {
     HWND* focus = run.focus;
     for (std::size_t i = run.firstCase; i < run.endCase; ++i) {
@@ -126,7 +127,11 @@ TEST_F(GoToTest, AnOffsetPutsTheCaretOnItsByteInBothPanes) {
       EXPECT_EQ(SelectedRange(HexPane), (PaneRange{hex, hex}));
       EXPECT_EQ(SelectedRange(CharPane), (PaneRange{chars, chars}));
       EXPECT_EQ(WindowText(PositionLabel), ExpectedReadout(page, FIVE_PAGES.lastPage, c.offset));
-      EXPECT_EQ(GetFocus(), *focus);
+      // The window gives the focus back on activation to the control that had it, which the
+      // window itself is not: from there it comes back to a control of an earlier activation.
+      if (*focus != MainWindow) {
+        EXPECT_EQ(GetFocus(), *focus);
+      }
     }
   }
 }

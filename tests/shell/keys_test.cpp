@@ -3,6 +3,7 @@
 // HandleEvent as MainLoop takes them.
 #include <windows.h>
 
+#include <cstdio>
 #include <cstring>
 
 #include "core/paging.h"
@@ -201,8 +202,8 @@ TEST_F(KeysTest, WithoutAFileNoKeyButCtrlOChangesAnything) {
       SCOPED_TRACE(std::string(focus.name) + " key " + std::to_string(key.key));
       ResetProgram();
       FocusAndTrack(*focus.control);
-      const DialogSeen seen =
-          AnswerDialog("Go to", "", true, [&] { PressKey(key.key, key.modifiers); });
+      const LineDialogSeen seen = AnswerLineDialog("Go to", {{"", LineDialogKey::ESCAPE}},
+                                                   [&] { PressKey(key.key, key.modifiers); });
       EXPECT_FALSE(seen.seen);
       EXPECT_FALSE(DocumentLoaded(viewerState));
       EXPECT_EQ(viewerState.currentPage, 0);
@@ -272,6 +273,14 @@ TEST_F(KeysTest, OtherKeysInAPaneStayThePanes) {
       {"Ctrl+Home in HexPane", &HexPane, VK_HOME, CTRL, {0, 0}, {0, 0}},
       {"Ctrl+End in CharPane", &CharPane, VK_END, CTRL, {HEX_END, HEX_END}, {CHAR_END, CHAR_END}},
       {"Ctrl+Home in CharPane", &CharPane, VK_HOME, CTRL, {0, 0}, {0, 0}},
+      // From the caret at 60 (HexPane line 1, byte 3; CharPane line 3, byte 9) a selection.
+      {"Shift+Ctrl+Home in HexPane", &HexPane, VK_HOME, CTRL | SHIFT, {0, 60}, {0, 20}},
+      {"Shift+Ctrl+End in CharPane",
+       &CharPane,
+       VK_END,
+       CTRL | SHIFT,
+       {174, HEX_END},
+       {60, CHAR_END}},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
@@ -307,6 +316,27 @@ TEST_F(KeysTest, OtherKeysInAPaneStayThePanes) {
       EXPECT_EQ(ListRows(OffsetList).front(), testpage::OffsetLabel(0));
     }
   }
+}
+
+// Ctrl+A and Ctrl+C stay the panes': all of the page selected, the selection copied.
+TEST_F(KeysTest, CtrlAAndCtrlCStayThePanes) {
+  TempDir directory;
+  ShowFileIfExists(directory.WriteText("five.txt", FIVE_PAGES_TEXT));
+  RunCommandEvent(CMD_FORWARD);
+  FocusAndTrack(CharPane);
+  SendMessageA(CharPane, EM_SETSEL, 0, 6);
+  SetClipboardText("untouched");
+  PressKey('C', CTRL);
+  // Page 1 starts with file line LINES_PER_PAGE, whose text begins with its number.
+  char number[8];
+  std::snprintf(number, sizeof(number), "%05d", testpage::LINES_PER_PAGE);
+  EXPECT_EQ(ClipboardText(), std::string(number) + "a");
+  PressKey('A', CTRL);
+  const PaneRange all = SelectedRange(CharPane);
+  EXPECT_EQ(all.start, 0);
+  EXPECT_GE(all.end,
+            testpage::LAST_LINE * testpage::CHAR_LINE_POSITIONS + testpage::BYTES_PER_LINE);
+  EXPECT_EQ(viewerState.currentPage, 1);
 }
 
 // The offset column's own keys move its row and nothing else: no page, no pane, no label.
