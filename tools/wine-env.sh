@@ -22,6 +22,9 @@
 # ends every process that does, whether or not its server still runs: a TERM to a process group
 # can end a wineserver before its clients, which Wine leaves running without it.
 
+# shellcheck source=tools/processes.sh
+. "$(dirname "${BASH_SOURCE[0]}")/processes.sh"
+
 _orvane_started_pids=()
 _orvane_sandbox=""
 
@@ -206,25 +209,14 @@ orvane_wine_start() {
   fi
 }
 
-# The processes whose environment sets NAME to exactly VALUE, one pid a line; grep itself is
-# started without NAME.
-_orvane_pids_with() {
-  local file pid
-  env -u "$1" grep -lzxF -e "$1=$2" /proc/[0-9]*/environ 2>/dev/null |
-    while IFS= read -r file; do
-      pid=${file#/proc/}
-      echo "${pid%/environ}"
-    done
-}
-
 orvane_wine_sweep() {
   local name=$1 value=$2 pids
-  pids=$(_orvane_pids_with "$name" "$value")
+  pids=$(orvane_pids_with "$name" "$value")
   [ -n "$pids" ] || return 0
   # shellcheck disable=SC2086
   kill -TERM $pids 2>/dev/null
   for _ in 1 2 3 4 5 6 7 8 9 10; do
-    pids=$(_orvane_pids_with "$name" "$value")
+    pids=$(orvane_pids_with "$name" "$value")
     [ -n "$pids" ] || return 0
     sleep 0.2
   done
