@@ -124,6 +124,8 @@ TEST_F(ScreenSettingTest, OneFixedWindowOnTheScreenWithItsControlsApart) {
     }
   }
 
+  // Fixed: neither a frame to drag nor a maximise box, and the same after a minimise.
+  EXPECT_EQ(GetWindowLongA(MainWindow, GWL_STYLE) & (WS_THICKFRAME | WS_MAXIMIZEBOX), 0);
   ShowWindow(MainWindow, SW_MINIMIZE);
   ShowWindow(MainWindow, SW_RESTORE);
   PumpMessages();
@@ -286,6 +288,7 @@ TEST_F(ScreenSettingTest, ADraggedSelectionIsMirroredWithItsLinesRowMarked) {
 
     // The pane that was dragged in has the focus; the mirror and the row show without it.
     PaintTheWholeWindowAnew();
+    PumpMessages();
     const ScreenArea list = ScreenOnceCaughtUp(OffsetList, ClientOf(OffsetList));
     const ScreenArea charPane = ScreenOnceCaughtUp(CharPane, ClientOf(CharPane));
     ASSERT_FALSE(list.pixels.empty() || charPane.pixels.empty());
