@@ -44,15 +44,14 @@ ScreenArea PixelsOf(HWND window, const RECT& rect, bool fromScreen) {
 ScreenArea ScreenOnceCaughtUp(HWND window, const RECT& rect) {
   for (int tries = 0; tries < 250; ++tries) {
     RedrawWindow(window, nullptr, nullptr, RDW_UPDATENOW | RDW_ALLCHILDREN);
-    // Wine hands a window's drawing to the X server when its thread looks at its queue; a look
-    // that removes nothing leaves every message to the test.
-    MSG waiting;
-    PeekMessageA(&waiting, nullptr, 0, 0, PM_NOREMOVE);
     ScreenArea screen = PixelsOf(window, rect, true);
     if (!screen.pixels.empty() && screen.pixels == PixelsOf(window, rect, false).pixels) {
       return screen;
     }
-    Sleep(20);
+    // A wait as the message loop waits, for nothing but the time: Wine puts what a window painted
+    // on the screen when its thread waits so, which a test that only paints and reads may not do
+    // for a long while. Nothing is taken from the queue.
+    MsgWaitForMultipleObjects(0, nullptr, FALSE, 20, 0);
   }
   return ScreenArea{window, rect, {}};
 }
