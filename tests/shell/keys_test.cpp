@@ -217,9 +217,10 @@ TEST_F(KeysTest, WithoutAFileNoKeyButCtrlOChangesAnything) {
   }
 }
 
-// The key-down of a key in the table reaches no control: Find's keys, whose commands do nothing
-// yet, leave the label that a pane's key-down sync would rewrite, and put no character into the
-// list's type-ahead; the page keys do not move the list's row as its own PageDown would.
+// The key-down of a key in the table reaches no control: Find's keys, whose dialog this binary
+// cannot open (its template is linked into find_tests only), leave the label that a pane's
+// key-down sync would rewrite, and put no character into the list's type-ahead; the page keys do
+// not move the list's row as its own PageDown would.
 TEST_F(KeysTest, TheKeyDownOfATableKeyReachesNoControl) {
   TempDir directory;
   const std::string file = directory.WriteText("five.txt", FIVE_PAGES_TEXT);
