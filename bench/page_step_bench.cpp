@@ -11,12 +11,11 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "bench/bench_viewer.h"
 #include "bench/win32_measure.h"
-#include "framework/framework.h"
 #include "shell/main_window.h"
 #include "shell/page_display.h"
 #include "shell/shell_state.h"
-#include "shell/startup.h"
 
 namespace {
 
@@ -36,12 +35,7 @@ int main(int argc, char** argv) {
     return 2;
   }
   // The program's own start-up, up to the event loop, with FILE as the first argument.
-  if (!StartUp(argv[1]) || viewerState.loadedPath != argv[1]) {
-    std::fprintf(stderr, "page_step_bench: start-up did not load %s\n", argv[1]);
-    return 1;
-  }
-  UpdateWindow(MainWindow);
-  DispatchPendingMessages();
+  if (!StartViewerWith("page_step_bench", argv[1])) return 1;
 
   // As many warm-up steps as the floor takes.
   for (int step = 0; step < 16; ++step) Step(static_cast<std::int32_t>(delta));
@@ -64,10 +58,6 @@ int main(int argc, char** argv) {
   PrintFigure("list_rows", static_cast<double>(SendMessageA(OffsetList, LB_GETCOUNT, 0, 0)));
   std::fflush(stdout);
 
-  DestroyWindow(HexPane);
-  DestroyWindow(CharPane);
-  DispatchPendingMessages();
-  FreeRichEditLibrary();
-  ReleaseFramework();
+  EndViewer();
   return 0;
 }

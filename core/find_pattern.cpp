@@ -64,11 +64,11 @@ const char* PatternErrorText(PatternError error) {
     case PatternError::EMPTY:
       return "Type the text or the hex bytes to find.";
     case PatternError::ODD_HEX_DIGITS:
-      return "Each hex byte takes two digits, as in 4D 5A 90; one is missing.";
+      return "Each byte takes two hex digits, as in 4D 5A 90.";
     case PatternError::NOT_A_HEX_DIGIT:
-      return "Hex bytes take only 0 to 9, A to F and spaces, as in 4D 5A 90.";
+      return "Hex bytes take only 0-9, A-F and spaces, as in 4D 5A 90.";
     case PatternError::NOT_SHOWN:
-      return "The text has a character that the character pane cannot show.";
+      return "The character pane cannot show a character of this text.";
     case PatternError::NONE:
       break;
   }

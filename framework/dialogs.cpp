@@ -63,8 +63,19 @@ std::string ShowOpenDialog(const std::string& title, const std::string& initialP
   }
 }
 
-int ShowMessageBox(const std::string& title, const std::string& text, UINT flags) {
+namespace {
+
+HWND MessageBoxOwner() {
   HWND window = FirstFrameworkWindow();
-  HWND owner = window != nullptr && window == GetForegroundWindow() ? window : nullptr;
-  return MessageBoxA(owner, text.c_str(), title.c_str(), MB_OK | flags);
+  return window != nullptr && window == GetForegroundWindow() ? window : nullptr;
+}
+
+}  // namespace
+
+int ShowMessageBox(const std::string& title, const std::string& text, UINT flags) {
+  return MessageBoxA(MessageBoxOwner(), text.c_str(), title.c_str(), MB_OK | flags);
+}
+
+int ShowWideMessageBox(const std::wstring& title, const std::wstring& text, UINT flags) {
+  return MessageBoxW(MessageBoxOwner(), text.c_str(), title.c_str(), MB_OK | flags);
 }

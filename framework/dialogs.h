@@ -27,3 +27,5 @@ std::string ShowOpenDialog(const std::string& title, const std::string& initialP
 // MB_ICONERROR). Owned by the framework's window when it is the foreground window. Returns the
 // button pressed.
 int ShowMessageBox(const std::string& title, const std::string& text, UINT flags);
+// The same box with wide texts: what the user typed shows as typed, whatever the code page.
+int ShowWideMessageBox(const std::wstring& title, const std::wstring& text, UINT flags);

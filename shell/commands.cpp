@@ -15,6 +15,7 @@
 #include "core/viewer_state.h"
 #include "framework/dialogs.h"
 #include "shell/command_ids.h"
+#include "shell/find_command.h"
 #include "shell/go_to_dialog.h"
 #include "shell/main_window.h"
 #include "shell/page_display.h"
@@ -144,10 +145,13 @@ void RunCommand(int id) {
       OnGoTo();
       break;
     case CMD_FIND:
+      OnFind();
+      break;
     case CMD_FIND_NEXT:
+      OnFindNext(false);
+      break;
     case CMD_FIND_PREVIOUS:
-      // Ctrl+F, F3 and Shift+F3 arrive here; their handlers belong to Find, which calls them from
-      // these cases. Until then the keys do nothing.
+      OnFindNext(true);
       break;
     default:
       break;

@@ -21,3 +21,5 @@ const unsigned char* streamEnd = nullptr;
 
 WNDPROC savedHexProc = nullptr;
 WNDPROC savedCharProc = nullptr;
+
+std::optional<FindChoices> lastFind;

@@ -2,7 +2,10 @@
 
 #include <windows.h>
 
+#include <optional>
+
 #include "core/viewer_state.h"
+#include "shell/find_choices.h"
 #include "shell/window_layout.h"
 
 // The shell's globals: the one viewer record and every handle the window is made of. One of each,
@@ -33,3 +36,7 @@ extern const unsigned char* streamEnd;
 // The panes' own window procedures, saved when PaneHookProc is put in front of them.
 extern WNDPROC savedHexProc;
 extern WNDPROC savedCharProc;
+
+// What Find looked for last, while the program runs: the Find dialog starts from it, F3 and
+// Shift+F3 look for it again. Nothing until the first Find.
+extern std::optional<FindChoices> lastFind;

@@ -7,11 +7,11 @@
 #include <string>
 #include <vector>
 
-#include "tests/support/page_geometry.h"
-
 namespace {
 
-constexpr std::int64_t LENGTH = testpage::FIVE_PAGES.length;  // 2000 bytes: offsets 0 to 1999
+// A document of 2000 bytes, offsets 0 to 1999: the reading of an offset knows no page, and the
+// table's numbers stay those of this length whatever the page.
+constexpr std::int64_t LENGTH = 2000;
 constexpr std::int64_t TWO_TO_THE_40 = std::int64_t{1} << 40;
 constexpr std::int64_t LARGEST = std::numeric_limits<std::int64_t>::max();
 

@@ -201,7 +201,8 @@ TEST(CaretsOnByteTest, StandInFrontOfTheByteInBothPanes) {
   const struct {
     std::int32_t line;
     std::int32_t column;
-  } bytes[] = {{0, 0}, {0, 15}, {1, 0}, {2, 2}, {LAST_LINE, 0}, {LAST_LINE, BYTES_PER_LINE - 1}};
+  } bytes[] = {{0, 0}, {0, BYTES_PER_LINE - 1}, {1, 0},
+               {2, 2}, {LAST_LINE, 0},          {LAST_LINE, BYTES_PER_LINE - 1}};
   for (const auto& b : bytes) {
     SCOPED_TRACE("line " + std::to_string(b.line) + " column " + std::to_string(b.column));
     const CaretPositions carets = CaretsOnByte(b.line * BYTES_PER_LINE + b.column);

@@ -44,20 +44,21 @@ gone() {
 start_viewer "$file" || e2e_finish
 
 # From the offset column: byte 5 of line 2 on page 2, typed in hex.
+offset=$(byte_offset 2 2 5)
+typed=$(printf '0x%X' "$offset")
 if open_go_to "the offset column"; then
   [ "$(box_value edit)" = "" ] || e2e_fail "the box starts with '$(box_value edit)'"
-  xdotool type --delay 20 "0x3A5"
+  xdotool type --delay 20 "$typed"
   xdotool key Return
   gone || e2e_fail "the dialog stayed after a good offset"
 fi
-offset=$(byte_offset 2 2 5)
-check label "$(readout 2 "$last" "$offset")" "Go to 0x3A5"
-check hex_sel "$((2 * HEX_LINE_POSITIONS + 3 * 5)) $((2 * HEX_LINE_POSITIONS + 3 * 5))" "Go to 0x3A5 in HexPane"
-check char_sel "$((2 * CHAR_LINE_POSITIONS + 5)) $((2 * CHAR_LINE_POSITIONS + 5))" "Go to 0x3A5 in CharPane"
-check row_selected 2 "Go to 0x3A5's line"
+check label "$(readout 2 "$last" "$offset")" "Go to $typed"
+check hex_sel "$((2 * HEX_LINE_POSITIONS + 3 * 5)) $((2 * HEX_LINE_POSITIONS + 3 * 5))" "Go to $typed in HexPane"
+check char_sel "$((2 * CHAR_LINE_POSITIONS + 5)) $((2 * CHAR_LINE_POSITIONS + 5))" "Go to $typed in CharPane"
+check row_selected 2 "Go to $typed's line"
 check focus offsetlist "the focus after Go to"
 # The dialog stood over the panes: once it is gone they show the new page whole.
-check_ink "$LINES_PER_PAGE" "the screen after Go to 0x3A5"
+check_ink "$LINES_PER_PAGE" "the screen after Go to $typed"
 
 # One past the last byte, then no number: each its own line, the dialog open; Esc then leaves all
 # as it was.

@@ -2,7 +2,10 @@
 // label, the one-line problems that keep it open, Esc and Cancel, and the one page it reads.
 #include <windows.h>
 
+#include <cstdint>
+#include <cstdio>
 #include <cstring>
+#include <string>
 
 #include "core/offset_input.h"
 #include "shell/command_ids.h"
@@ -21,6 +24,19 @@ using GoToTest = ProgramTest;
 using testpage::FIVE_PAGES;
 
 const std::string FIVE_PAGES_TEXT = LineText(FIVE_PAGES.lines);
+
+// An offset as the user types it: in decimal, or in hex with a "0x" prefix or an "h" suffix.
+std::string Decimal(std::int64_t offset) { return std::to_string(offset); }
+std::string HexWithPrefix(std::int64_t offset) {
+  char text[24];
+  std::snprintf(text, sizeof text, "0x%llX", static_cast<unsigned long long>(offset));
+  return text;
+}
+std::string HexWithSuffix(std::int64_t offset) {
+  char text[24];
+  std::snprintf(text, sizeof text, "%llxh", static_cast<unsigned long long>(offset));
+  return text;
+}
 
 // Ctrl+G where the focus is, the key-down taken as MainLoop takes it.
 void PressCtrlG() {
@@ -81,17 +97,20 @@ TEST_F(GoToTest, AnOffsetPutsTheCaretOnItsByteInBothPanes) {
   const std::string file = directory.WriteText("five.txt", FIVE_PAGES_TEXT);
   const std::int64_t last = FIVE_PAGES.length - 1;
   const struct {
-    const char* typed;
+    std::string typed;
     std::int64_t offset;
   } cases[] = {
       {"0", 0},
-      {"1999", last},   // the last byte
-      {"0x7CF", last},  // in hex, both ways
-      {"7cfh", last},
-      {"0x1C0", testpage::ByteOffset(1)},  // the first byte of a page
-      {"  451 ", testpage::ByteOffset(1, 0, 3)},
-      {"0x3A5", testpage::ByteOffset(2, 2, 5)},                   // 933
-      {"447", testpage::ByteOffset(0, testpage::LAST_LINE, 15)},  // a page's last byte
+      {Decimal(last), last},        // the last byte
+      {HexWithPrefix(last), last},  // in hex, both ways
+      {HexWithSuffix(last), last},
+      // The first byte of a page.
+      {HexWithPrefix(testpage::ByteOffset(1)), testpage::ByteOffset(1)},
+      {"  " + Decimal(testpage::ByteOffset(1, 0, 3)) + " ", testpage::ByteOffset(1, 0, 3)},
+      {HexWithPrefix(testpage::ByteOffset(2, 2, 5)), testpage::ByteOffset(2, 2, 5)},
+      // A page's last byte.
+      {Decimal(testpage::PAGE_SIZE - 1),
+       testpage::ByteOffset(0, testpage::LAST_LINE, testpage::BYTES_PER_LINE - 1)},
   };
   // Closing a dialog costs two seconds under Wine without a window manager: every form from the
   // offset column, two of them from each pane, one with the focus on the window itself.
@@ -144,25 +163,26 @@ TEST_F(GoToTest, ProblemsKeepTheDialogOpenAndEscOrCancelChangeNothing) {
   ShowFileIfExists(directory.WriteText("five.txt", FIVE_PAGES_TEXT));
   RunCommandEvent(CMD_FORWARD);
   FocusAndTrack(HexPane);
-  SendMessageA(HexPane, EM_SETSEL, 52, 52);
+  const auto caret = static_cast<LONG>(testpage::HexPanePosition(1, 1));
+  SendMessageA(HexPane, EM_SETSEL, static_cast<WPARAM>(caret), caret);
   SyncSelection(HexPane);
   const View before = ViewNow();
   const std::int64_t length = FIVE_PAGES.length;
   const struct {
-    const char* typed;
+    std::string typed;
     OffsetProblem problem;
   } problems[] = {
       {"", OffsetProblem::NOT_A_NUMBER},
       {"page two", OffsetProblem::NOT_A_NUMBER},
-      {"2000", OffsetProblem::PAST_END},  // one past the last byte
-      {"0x7D0", OffsetProblem::PAST_END},
+      {Decimal(length), OffsetProblem::PAST_END},  // one past the last byte
+      {HexWithPrefix(length), OffsetProblem::PAST_END},
       {"-1", OffsetProblem::NEGATIVE},
       {"18446744073709551616", OffsetProblem::TOO_LARGE},
   };
   for (LineDialogKey close : {LineDialogKey::ESCAPE, LineDialogKey::CANCEL_BUTTON}) {
     std::vector<LineDialogStep> steps;
     for (const auto& p : problems) steps.push_back({p.typed, LineDialogKey::ENTER});
-    steps.push_back({"0x1C0", close});
+    steps.push_back({HexWithPrefix(testpage::ByteOffset(1)), close});
     const LineDialogSeen seen = GoTo(steps);
     ASSERT_TRUE(seen.seen);
     EXPECT_EQ(seen.stepsTaken, static_cast<int>(steps.size()));

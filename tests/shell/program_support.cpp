@@ -32,6 +32,7 @@ void ResetProgram() {
   RunIgnoredEvent();
   viewerState.focusedPane = OffsetList;
   SetWindowTextA(PositionLabel, StartUpReadout().c_str());
+  lastFind.reset();
 }
 
 void HandleEventsUntil(int code) {

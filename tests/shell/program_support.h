@@ -20,7 +20,7 @@
 bool ProgramStarted();
 
 // Back to the state right after start-up: New, the focus on OffsetList (which is then
-// focusedPane), the label's first text.
+// focusedPane), the label's first text, nothing looked for by Find.
 void ResetProgram();
 
 // Takes events as MainLoop does and handles each, until one with `code` has been handled.

@@ -1,0 +1,8 @@
+// The Find dialog's choices turned into the search's terms.
+#include "shell/find_choices.h"
+
+Pattern PatternOf(const FindChoices& choices) {
+  return choices.hex ? HexPattern(choices.text) : TextPattern(choices.text);
+}
+
+bool CaseMatters(const FindChoices& choices) { return choices.hex || choices.matchCase; }

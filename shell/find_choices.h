@@ -1,0 +1,18 @@
+#pragma once
+
+#include <string>
+
+#include "core/find_pattern.h"
+
+// What the user asked Find to look for: the text as typed and the two check boxes.
+struct FindChoices {
+  std::wstring text;
+  bool hex = false;        // the text is hex bytes
+  bool matchCase = false;  // letters of the text match only their own case
+};
+
+// The bytes the choices look for, or why they cannot be looked for.
+Pattern PatternOf(const FindChoices& choices);
+
+// Whether bytes must be equal to match: hex bytes always are, text only with Match case.
+bool CaseMatters(const FindChoices& choices);

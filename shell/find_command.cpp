@@ -1,0 +1,126 @@
+// Find: where a search starts, the search itself through the pump, and the hit on the screen.
+#include "shell/find_command.h"
+
+#include <windows.h>
+#include <richedit.h>
+
+#include <algorithm>
+#include <cstdint>
+#include <optional>
+#include <string>
+
+#include "base/file.h"
+#include "core/byte_selection.h"
+#include "core/file_search.h"
+#include "core/paging.h"
+#include "core/selection_mapping.h"
+#include "framework/dialogs.h"
+#include "shell/find_dialog.h"
+#include "shell/page_display.h"
+#include "shell/search_pump.h"
+#include "shell/selection_sync.h"
+#include "shell/shell_state.h"
+
+namespace {
+
+// The pane the user worked in last, or none while only OffsetList has had the focus.
+HWND WorkedPane() {
+  const auto pane = static_cast<HWND>(viewerState.focusedPane);
+  return pane == HexPane || pane == CharPane ? pane : nullptr;
+}
+
+// Where the search begins (see StartFileSearch): the caret's byte; with a selection, the byte
+// after its first one forwards, so that a hit found before is passed over, and its first byte
+// backwards; the page's first byte before any pane has had the focus.
+std::int64_t SearchOrigin(bool backward) {
+  HWND pane = WorkedPane();
+  if (pane == nullptr) return viewerState.currentPage * PAGE_SIZE;
+  DWORD selStart = 0;
+  DWORD selEnd = 0;
+  SendMessageA(pane, EM_GETSEL, reinterpret_cast<WPARAM>(&selStart),
+               reinterpret_cast<LPARAM>(&selEnd));
+  const auto lineOfStart =
+      static_cast<std::int32_t>(SendMessageA(pane, EM_LINEFROMCHAR, selStart, 0));
+  const std::int64_t first = BytePosition(pane == HexPane, static_cast<std::int32_t>(selStart),
+                                          lineOfStart, viewerState.currentPage);
+  return selEnd > selStart && !backward ? first + 1 : first;
+}
+
+// The page that holds the hit's first byte, its bytes selected in both panes up to the page's
+// end, OffsetList and PositionLabel as a selection made there would leave them.
+void ShowHit(std::int64_t hit, std::int64_t length) {
+  const std::int64_t page = hit / PAGE_SIZE;
+  if (ShowPageNumber(page) == 0) return;
+  const auto first = static_cast<std::int32_t>(hit - page * PAGE_SIZE);
+  const auto end = static_cast<std::int32_t>(std::min<std::int64_t>(first + length, PAGE_SIZE));
+  const BytesSelection selection = SelectionOfBytes(first, end);
+  HWND lead = WorkedPane() == CharPane ? CharPane : HexPane;
+  const PaneSelection& own = lead == HexPane ? selection.hex : selection.chars;
+  // The hit's pane takes the focus: Copy then copies the hit, and the next search starts there.
+  SetFocus(lead);
+  SendMessageA(lead, EM_SETSEL, static_cast<WPARAM>(own.start), own.end);
+  SyncSelection(lead);
+}
+
+std::wstring HexText(const std::vector<std::uint8_t>& bytes) {
+  static constexpr wchar_t DIGITS[] = L"0123456789ABCDEF";
+  std::wstring text;
+  for (const std::uint8_t byte : bytes) {
+    if (!text.empty()) text += L' ';
+    text += DIGITS[byte >> 4];
+    text += DIGITS[byte & 0xF];
+  }
+  return text;
+}
+
+void SayNotFound(const FindChoices& choices, const Pattern& pattern) {
+  const std::wstring what =
+      choices.hex ? L"the bytes " + HexText(pattern.bytes) : L"\"" + choices.text + L"\"";
+  ShowWideMessageBox(L"Find", L"Can't find " + what + L".", MB_ICONINFORMATION);
+}
+
+void Search(const FindChoices& choices, bool backward) {
+  const Pattern pattern = PatternOf(choices);
+  if (pattern.error != PatternError::NONE) return;
+  const FileHandle file = OpenFileForReading(viewerState.loadedPath);
+  PumpResult result{PumpOutcome::READ_FAILED, -1};
+  if (file) {
+    FileSearch search = StartFileSearch(pattern.bytes, CaseMatters(choices), backward,
+                                        viewerState.fileLength, SearchOrigin(backward));
+    result = RunSearchPump(search, file);
+  }
+  switch (result.outcome) {
+    case PumpOutcome::FOUND:
+      ShowHit(result.hit, static_cast<std::int64_t>(pattern.bytes.size()));
+      break;
+    case PumpOutcome::NOT_FOUND:
+      SayNotFound(choices, pattern);
+      break;
+    case PumpOutcome::READ_FAILED:
+      ShowWideMessageBox(L"Find", L"The file can't be read.", MB_ICONERROR);
+      break;
+    case PumpOutcome::CANCELLED:
+      break;
+  }
+}
+
+}  // namespace
+
+void OnFind() {
+  if (!DocumentLoaded(viewerState)) return;
+  const std::optional<FindChoices> choices =
+      ShowFindDialog(MainWindow, lastFind.value_or(FindChoices{}));
+  if (!choices) return;
+  lastFind = *choices;
+  Search(*lastFind, false);
+}
+
+void OnFindNext(bool backward) {
+  if (!DocumentLoaded(viewerState)) return;
+  if (!lastFind) {
+    const std::optional<FindChoices> choices = ShowFindDialog(MainWindow, FindChoices{});
+    if (!choices) return;
+    lastFind = *choices;
+  }
+  Search(*lastFind, backward);
+}

@@ -1,0 +1,11 @@
+#pragma once
+
+// The Find dialog's and the search progress's templates (find_dialog.rc) and their controls.
+#define FIND_DIALOG 200
+#define FIND_PROGRESS 201
+
+#define ID_FIND_TEXT 1001
+#define ID_FIND_HEX 1002
+#define ID_FIND_MATCH_CASE 1003
+#define ID_FIND_ERROR 1004
+#define ID_PROGRESS_TEXT 1005

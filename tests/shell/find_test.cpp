@@ -1,0 +1,413 @@
+// Find, Find next and Find previous on real windows: the dialog answered from a timer of the
+// thread, as the user would answer it, and what the columns, the list and the readout show after.
+#include <windows.h>
+
+#include <deque>
+#include <string>
+#include <vector>
+
+#include "shell/command_ids.h"
+#include "shell/find_choices.h"
+#include "shell/find_dialog_ids.h"
+#include "shell/page_display.h"
+#include "shell/shell_state.h"
+#include "shell/show_file.h"
+#include "tests/shell/program_fixture.h"
+#include "tests/support/page_geometry.h"
+#include "tests/support/test_files.h"
+
+namespace {
+
+using testpage::ByteOffset;
+using testpage::FIVE_PAGES;
+using testpage::LAST_LINE;
+
+constexpr std::int64_t TWO_TO_32 = std::int64_t{1} << 32;
+
+// What the user does in the Find dialog once it is up: the text and the two check boxes, then a
+// button.
+struct DialogStep {
+  std::wstring text;
+  bool hex = false;
+  bool matchCase = false;
+  int button = IDOK;
+};
+
+enum class ProgressAnswer { NONE, CANCEL_BUTTON, ESCAPE };
+
+// What the test saw of the dialog, the message boxes and the progress window.
+struct FindSeen {
+  int dialogs = 0;
+  std::wstring firstText;  // the edit box as the dialog first showed it
+  bool firstHex = false;
+  bool firstMatchCase = false;
+  bool editHadFocus = false;
+  bool ownerDisabled = false;
+  HWND owner = nullptr;
+  std::string defaultButton;
+  std::vector<std::string> errors;  // the dialog's error line after each step it refused
+  std::vector<std::string> messages;
+  std::vector<std::string> progress;
+};
+
+struct Answerer {
+  std::deque<DialogStep> steps;
+  ProgressAnswer progressAnswer = ProgressAnswer::NONE;
+  bool stepTaken = false;  // a step waits for the dialog's answer
+  FindSeen seen;
+};
+Answerer answerer;
+
+struct CaptionSearch {
+  const char* caption;
+  HWND found;
+};
+
+BOOL CALLBACK NoteCaptioned(HWND window, LPARAM data) {
+  auto* search = reinterpret_cast<CaptionSearch*>(data);
+  if (IsWindowVisible(window) && WindowText(window) == search->caption) {
+    search->found = window;
+    return FALSE;
+  }
+  return TRUE;
+}
+
+// The thread's visible top-level window with that caption, or null.
+HWND TopWindowCaptioned(const char* caption) {
+  CaptionSearch search{caption, nullptr};
+  EnumThreadWindows(GetCurrentThreadId(), NoteCaptioned, reinterpret_cast<LPARAM>(&search));
+  return search.found;
+}
+
+std::wstring WideText(HWND window) {
+  wchar_t text[512] = {};
+  GetWindowTextW(window, text, 512);
+  return text;
+}
+
+std::string TextOfFirstStatic(HWND box) {
+  for (HWND child = GetWindow(box, GW_CHILD); child != nullptr;
+       child = GetWindow(child, GW_HWNDNEXT)) {
+    if (ClassName(child) == "Static" &&
+        (GetWindowLongA(child, GWL_STYLE) & SS_TYPEMASK) != SS_ICON) {
+      return WindowText(child);
+    }
+  }
+  return "";
+}
+
+void AnswerFindDialog(HWND dialog) {
+  FindSeen& seen = answerer.seen;
+  HWND edit = GetDlgItem(dialog, ID_FIND_TEXT);
+  if (answerer.stepTaken) {
+    // The dialog stayed after "Find next": it refused the text.
+    seen.errors.push_back(WindowText(GetDlgItem(dialog, ID_FIND_ERROR)));
+    answerer.stepTaken = false;
+  } else {
+    ++seen.dialogs;
+    seen.firstText = WideText(edit);
+    seen.firstHex = IsDlgButtonChecked(dialog, ID_FIND_HEX) == BST_CHECKED;
+    seen.firstMatchCase = IsDlgButtonChecked(dialog, ID_FIND_MATCH_CASE) == BST_CHECKED;
+    seen.editHadFocus = GetFocus() == edit;
+    seen.owner = GetWindow(dialog, GW_OWNER);
+    seen.ownerDisabled = seen.owner != nullptr && !IsWindowEnabled(seen.owner);
+    const LRESULT defaultId = SendMessageA(dialog, DM_GETDEFID, 0, 0);
+    if (HIWORD(defaultId) == DC_HASDEFID) {
+      seen.defaultButton = WindowText(GetDlgItem(dialog, LOWORD(defaultId)));
+    }
+  }
+  if (answerer.steps.empty()) {
+    PostMessageA(dialog, WM_COMMAND, MAKEWPARAM(IDCANCEL, BN_CLICKED), 0);
+    return;
+  }
+  const DialogStep step = answerer.steps.front();
+  answerer.steps.pop_front();
+  SetWindowTextW(edit, step.text.c_str());
+  CheckDlgButton(dialog, ID_FIND_HEX, step.hex ? BST_CHECKED : BST_UNCHECKED);
+  CheckDlgButton(dialog, ID_FIND_MATCH_CASE, step.matchCase ? BST_CHECKED : BST_UNCHECKED);
+  answerer.stepTaken = step.button == IDOK;
+  PostMessageA(dialog, WM_COMMAND, MAKEWPARAM(step.button, BN_CLICKED),
+               reinterpret_cast<LPARAM>(GetDlgItem(dialog, step.button)));
+}
+
+void CALLBACK AnswerTimer(HWND, UINT, UINT_PTR, DWORD) {
+  if (HWND find = TopWindowCaptioned("Find")) {
+    if (GetDlgItem(find, ID_FIND_TEXT) != nullptr) {
+      AnswerFindDialog(find);
+    } else {
+      answerer.seen.messages.push_back(TextOfFirstStatic(find));
+      PostMessageA(find, WM_COMMAND, MAKEWPARAM(IDOK, BN_CLICKED), 0);
+    }
+    return;
+  }
+  if (HWND progress = TopWindowCaptioned("Searching")) {
+    answerer.seen.progress.push_back(WindowText(GetDlgItem(progress, ID_PROGRESS_TEXT)));
+    if (answerer.progressAnswer == ProgressAnswer::CANCEL_BUTTON) {
+      PostMessageA(progress, WM_COMMAND, MAKEWPARAM(IDCANCEL, BN_CLICKED), 0);
+    } else if (answerer.progressAnswer == ProgressAnswer::ESCAPE) {
+      // Where the key goes while the pane keeps the focus.
+      PostMessageA(GetFocus(), WM_KEYDOWN, VK_ESCAPE, 0);
+    }
+  }
+}
+
+// Runs `action` with the dialog answered by `steps` and the progress window by `progress`.
+template <typename Action>
+FindSeen Answering(std::vector<DialogStep> steps, Action action,
+                   ProgressAnswer progress = ProgressAnswer::NONE) {
+  answerer = Answerer{};
+  answerer.steps.assign(steps.begin(), steps.end());
+  answerer.progressAnswer = progress;
+  const UINT_PTR timer = SetTimer(nullptr, 0, 30, AnswerTimer);
+  action();
+  KillTimer(nullptr, timer);
+  return answerer.seen;
+}
+
+// Ctrl+F, F3 and Shift+F3 as the loop gets them: commands, the focus noted after each.
+void Find() { RunCommandEvent(CMD_FIND); }
+void FindNext() { RunCommandEvent(CMD_FIND_NEXT); }
+void FindPrevious() { RunCommandEvent(CMD_FIND_PREVIOUS); }
+
+// What the user sees of the view: the page, both panes' selections, the list's row, the readout.
+struct View {
+  std::int64_t page;
+  PaneRange hex;
+  PaneRange chars;
+  int row;
+  std::string readout;
+  bool operator==(const View&) const = default;
+};
+
+View ViewNow() {
+  return {viewerState.currentPage, SelectedRange(HexPane), SelectedRange(CharPane),
+          SelectedRow(OffsetList), WindowText(PositionLabel)};
+}
+
+// The view of a hit whose bytes run from `first` to `end` - 1 on page `page`, lines and columns
+// counted by the tests' own page; `end` may be the page's end.
+View HitView(std::int64_t page, std::int64_t first, std::int64_t end, std::int64_t lastPage) {
+  const std::int64_t endLine = end % testpage::BYTES_PER_LINE == 0
+                                   ? end / testpage::BYTES_PER_LINE - 1
+                                   : end / testpage::BYTES_PER_LINE;
+  const std::int64_t endColumn = end - endLine * testpage::BYTES_PER_LINE;
+  const std::int64_t line = first / testpage::BYTES_PER_LINE;
+  const std::int64_t column = first % testpage::BYTES_PER_LINE;
+  return {page,
+          {static_cast<LONG>(testpage::HexPanePosition(line, column)),
+           static_cast<LONG>(testpage::HexPanePosition(endLine, endColumn))},
+          {static_cast<LONG>(testpage::CharPanePosition(line, column)),
+           static_cast<LONG>(testpage::CharPanePosition(endLine, endColumn))},
+          static_cast<int>(endLine),
+          ExpectedReadout(page, lastPage, ByteOffset(page) + end)};
+}
+
+class FindTest : public ProgramTest {
+ protected:
+  void SetUp() override {
+    ProgramTest::SetUp();
+    file_ = directory_.WriteText("five.txt", LineText(FIVE_PAGES.lines));
+    ShowFileIfExists(file_);
+  }
+  TempDir directory_;
+  std::string file_;
+};
+
+TEST_F(FindTest, TheDialogIsModalOwnedByTheWindowWithTheFocusInItsEditBox) {
+  const FindSeen seen = Answering({{L"00100"}}, Find);
+  EXPECT_EQ(seen.dialogs, 1);
+  EXPECT_EQ(seen.owner, MainWindow);
+  EXPECT_TRUE(seen.ownerDisabled);
+  EXPECT_TRUE(seen.editHadFocus);
+  EXPECT_EQ(seen.defaultButton, "Find next");
+  EXPECT_TRUE(IsWindowEnabled(MainWindow));
+}
+
+TEST_F(FindTest, AHitShowsItsPageWithItsBytesSelectedInBothPanes) {
+  // Line 100 starts with "00100".
+  const std::int64_t hit = ByteOffset(0, 100);
+  const std::int64_t page = hit / testpage::PAGE_SIZE;
+  const FindSeen seen = Answering({{L"00100"}}, Find);
+  EXPECT_TRUE(seen.messages.empty());
+  EXPECT_EQ(ViewNow(),
+            HitView(page, hit - ByteOffset(page), hit + 5 - ByteOffset(page), FIVE_PAGES.lastPage));
+  EXPECT_EQ(ListRows(OffsetList).front(), testpage::OffsetLabel(ByteOffset(page)));
+  // The hit's pane has the focus, so that Copy takes the hit and the next search starts there.
+  EXPECT_EQ(GetFocus(), HexPane);
+}
+
+TEST_F(FindTest, AHitAcrossAPagesEndIsSelectedToTheEndOfItsFirstPage) {
+  // The last three letters of the page's last line, then the number that starts page 1.
+  const std::string text = LineText(testpage::LINES_PER_PAGE + 1);
+  const std::size_t first =
+      static_cast<std::size_t>(ByteOffset(0, LAST_LINE, testpage::BYTES_PER_LINE - 3));
+  const std::string across = text.substr(first, 8);
+  Answering({{std::wstring(across.begin(), across.end())}}, Find);
+  EXPECT_EQ(ViewNow(),
+            HitView(0, static_cast<std::int64_t>(first), testpage::PAGE_SIZE, FIVE_PAGES.lastPage));
+}
+
+TEST_F(FindTest, FindNextMovesOnAndGoesRoundTheEndAndFindPreviousGoesBack) {
+  // "abc" follows the five digits of every line. CharPane leads when it had the focus.
+  FocusAndTrack(CharPane);
+  Answering({{L"abc"}}, Find);
+  EXPECT_EQ(ViewNow(), HitView(0, 5, 8, FIVE_PAGES.lastPage));
+  FindNext();
+  EXPECT_EQ(ViewNow(), HitView(0, ByteOffset(0, 1, 5), ByteOffset(0, 1, 8), FIVE_PAGES.lastPage));
+  FindPrevious();
+  EXPECT_EQ(ViewNow(), HitView(0, 5, 8, FIVE_PAGES.lastPage));
+  // Back past the file's start: the hit of its last line, which ends on its last byte.
+  FindPrevious();
+  const std::int64_t lastLine = ByteOffset(FIVE_PAGES.lastPage, FIVE_PAGES.lastPageRows - 1);
+  EXPECT_EQ(ViewNow(),
+            HitView(FIVE_PAGES.lastPage, lastLine + 5 - ByteOffset(FIVE_PAGES.lastPage),
+                    lastLine + 8 - ByteOffset(FIVE_PAGES.lastPage), FIVE_PAGES.lastPage));
+  EXPECT_EQ(GetFocus(), CharPane);
+  // And forwards past its end, round to the first line's hit.
+  FindNext();
+  EXPECT_EQ(ViewNow(), HitView(0, 5, 8, FIVE_PAGES.lastPage));
+}
+
+TEST_F(FindTest, StartsAtTheCaretOrTheFirstByteOfThePageShown) {
+  // Before any pane had the focus: from the page's first byte, which is the first byte of the
+  // file here and a hit itself.
+  Answering({{L"00000"}}, Find);
+  EXPECT_EQ(ViewNow(), HitView(0, 0, 5, FIVE_PAGES.lastPage));
+  // A caret in HexPane on the 'i' of line 2 (column 13): the next "ijk" is that one.
+  SendMessageA(HexPane, EM_SETSEL, testpage::HexPanePosition(2, 13) + 1,
+               testpage::HexPanePosition(2, 13) + 1);
+  Answering({{L"ijk"}}, Find);
+  EXPECT_EQ(ViewNow(), HitView(0, ByteOffset(0, 2, 13), ByteOffset(0, 2, 16), FIVE_PAGES.lastPage));
+}
+
+// The choices as the dialog would have left them, so that F3 looks for them without it: under
+// Wine a modal window takes about two seconds to give the window back.
+void LookFor(const std::wstring& text, bool hex = false, bool matchCase = false) {
+  lastFind = FindChoices{text, hex, matchCase};
+}
+
+TEST_F(FindTest, NoHitSaysSoAndChangesNothing) {
+  FocusAndTrack(HexPane);
+  SendMessageA(HexPane, EM_SETSEL, 52, 60);
+  SendMessageA(HexPane, WM_KEYUP, VK_SHIFT, 0);  // the sync, as a key would run it
+  const View before = ViewNow();
+  LookFor(L"zzz");
+  EXPECT_EQ(Answering({}, FindNext).messages, std::vector<std::string>{"Can't find \"zzz\"."});
+  EXPECT_EQ(ViewNow(), before);
+  LookFor(L"7a 7a", true);
+  EXPECT_EQ(Answering({}, FindPrevious).messages,
+            std::vector<std::string>{"Can't find the bytes 7A 7A."});
+  EXPECT_EQ(ViewNow(), before);
+}
+
+TEST_F(FindTest, MatchCaseAndHexSayWhichBytesMatch) {
+  const struct {
+    FindChoices choices;
+    std::int64_t hit;  // -1: not found
+  } cases[] = {
+      {{L"ABC"}, 5},
+      {{L"ABC", false, true}, -1},
+      {{L"abc", false, true}, 5},
+      {{L"61 62 63", true}, 5},
+      {{L"41 42 43", true, true}, -1},
+      {{L"41 42 43", true, false}, -1},  // hex bytes are matched as they are
+  };
+  for (const auto& c : cases) {
+    ResetProgram();
+    ShowFileIfExists(file_);
+    lastFind = c.choices;
+    const FindSeen seen = Answering({}, FindNext);
+    EXPECT_EQ(seen.messages.size(), c.hit < 0 ? 1u : 0u);
+    if (c.hit >= 0) {
+      EXPECT_EQ(ViewNow(), HitView(0, c.hit, c.hit + 3, FIVE_PAGES.lastPage));
+    }
+  }
+}
+
+TEST_F(FindTest, TextThatCannotBeLookedForKeepsTheDialogOpenWithTheReason) {
+  const View before = ViewNow();
+  const FindSeen seen = Answering({{L"4D 5", true},
+                                   {L"4G", true},
+                                   {L"\u0105", false},
+                                   {L"", false},
+                                   {L"x", false, false, IDCANCEL}},
+                                  Find);
+  EXPECT_EQ(seen.dialogs, 1);
+  EXPECT_EQ(seen.errors,
+            (std::vector<std::string>{"Each byte takes two hex digits, as in 4D 5A 90.",
+                                      "Hex bytes take only 0-9, A-F and spaces, as in 4D 5A 90.",
+                                      "The character pane cannot show a character of this text.",
+                                      "Type the text or the hex bytes to find."}));
+  EXPECT_TRUE(seen.messages.empty());
+  EXPECT_EQ(ViewNow(), before);
+  // Cancelled, it looked for nothing: F3 opens the dialog again.
+  EXPECT_EQ(Answering({}, FindNext).dialogs, 1);
+}
+
+TEST_F(FindTest, TheDialogRemembersItsLastTextAndChoices) {
+  // F3 before anything was looked for opens the dialog, empty.
+  const FindSeen first = Answering({{L"61 62", true, true}}, FindNext);
+  EXPECT_EQ(first.dialogs, 1);
+  EXPECT_EQ(first.firstText, L"");
+  const FindSeen again = Answering({}, Find);
+  EXPECT_EQ(again.firstText, L"61 62");
+  EXPECT_TRUE(again.firstHex);
+  EXPECT_TRUE(again.firstMatchCase);
+  // Cancel kept them, and F3 looks for them without the dialog: the next "ab".
+  const FindSeen next = Answering({}, FindNext);
+  EXPECT_EQ(next.dialogs, 0);
+  EXPECT_EQ(ViewNow(), HitView(0, ByteOffset(0, 1, 5), ByteOffset(0, 1, 7), FIVE_PAGES.lastPage));
+}
+
+TEST_F(FindTest, NothingWithoutADocument) {
+  ResetProgram();
+  const FindSeen seen = Answering({{L"abc"}}, Find);
+  EXPECT_EQ(seen.dialogs, 0);
+  EXPECT_EQ(Answering({}, FindNext).dialogs, 0);
+}
+
+TEST_F(FindTest, HitsPastFourGigabytesAreShownAtTheirExactOffsets) {
+  // Two hits past 2^32 in a sparse file; the search goes back from its last page, so that it
+  // reads only the few pages between.
+  const std::string sparse = directory_.File("sparse.bin");
+  const std::int64_t length = TWO_TO_32 + 4000;
+  const std::int64_t first = TWO_TO_32 + 5;
+  const std::int64_t second = TWO_TO_32 + 1000;
+  testfiles::WriteSparsePlanted(sparse, length,
+                                {{first, {'h', 'i', 't'}}, {second, {'h', 'i', 't'}}});
+  ASSERT_TRUE(ShowFileIfExists(sparse));
+  const std::int64_t lastPage = testpage::LastPageOf(length);
+  ShowPageNumber(lastPage);
+  const auto pageOf = [](std::int64_t offset) { return offset / testpage::PAGE_SIZE; };
+  const auto inPage = [&](std::int64_t offset) { return offset - ByteOffset(pageOf(offset)); };
+  Answering({{L"hit"}}, FindPrevious);
+  EXPECT_EQ(ViewNow(), HitView(pageOf(second), inPage(second), inPage(second) + 3, lastPage));
+  FindPrevious();
+  EXPECT_EQ(ViewNow(), HitView(pageOf(first), inPage(first), inPage(first) + 3, lastPage));
+  FindNext();
+  EXPECT_EQ(ViewNow(), HitView(pageOf(second), inPage(second), inPage(second) + 3, lastPage));
+}
+
+TEST_F(FindTest, CancelOrEscapeHalfWayThroughALargeFileChangesNothing) {
+  // 64 GiB of zero bytes, no reader gets through in the half second before the progress shows;
+  // the only hit lies at the very end, where a search that did not stop would show it.
+  const std::string large = directory_.File("large.bin");
+  const std::int64_t length = std::int64_t{64} << 30;
+  testfiles::WriteSparsePlanted(large, length, {{length - 3, {'e', 'n', 'd'}}});
+  ASSERT_TRUE(ShowFileIfExists(large));
+  FocusAndTrack(HexPane);
+  const View before = ViewNow();
+  for (const ProgressAnswer answer : {ProgressAnswer::CANCEL_BUTTON, ProgressAnswer::ESCAPE}) {
+    const FindSeen seen = Answering({{L"end"}}, Find, answer);
+    ASSERT_FALSE(seen.progress.empty());
+    const std::string& shown = seen.progress.back();
+    EXPECT_EQ(shown.rfind("Searching the file: ", 0), 0u) << shown;
+    EXPECT_NE(shown, "Searching the file: 100 %");
+    EXPECT_TRUE(seen.messages.empty());
+    EXPECT_EQ(ViewNow(), before);
+    EXPECT_EQ(TopWindowCaptioned("Searching"), nullptr);
+    EXPECT_EQ(GetFocus(), HexPane);
+  }
+}
+
+}  // namespace
