@@ -57,10 +57,10 @@ check label "$(readout 1 "$logged_last" "$PAGE_SIZE")" "Forward in a file held b
 drop_file "$E2E_WORK/dropped.txt"
 check status "$(esc "$dropped")" "a file held by a writer, dropped"
 check label "$(readout 0 2 0)" "a file held by a writer, dropped"
-case "$(state_value char_text)" in 00000abcdefghijk*) ;; *) e2e_fail "the dropped file's first line: $(state_value char_text)" ;; esac
+case "$(state_value char_text)" in "$(text_line 0)"*) ;; *) e2e_fail "the dropped file's first line: $(state_value char_text)" ;; esac
 click_button 8
 check label "$(readout 1 2 "$PAGE_SIZE")" "Forward in a dropped file held by a writer"
-case "$(state_value char_text)" in "$(printf '%05d' "$LINES_PER_PAGE")"abcdefghijk*) ;; *) e2e_fail "page 1 of the dropped file: $(state_value char_text)" ;; esac
+case "$(state_value char_text)" in "$(text_line "$LINES_PER_PAGE")"*) ;; *) e2e_fail "page 1 of the dropped file: $(state_value char_text)" ;; esac
 stop_writers "$E2E_WORK/stop-holding"
 
 # 2. A writer that opens, appends and closes in a loop while the viewer steps through the file.

@@ -121,7 +121,8 @@ output=$(cd "$repo" && ORVANE_STUB_RUN=next ORVANE_TEST_ROOT=$marked_root timeou
 status=$?
 [ "$status" = 0 ] || fail "the next run ended with status $status: $output"
 last=$(tail -n 1 <<<"$output")
-[ "$last" = "tests: 5 passed, 0 failed" ] || fail "the next run's last line: '$last'"
+[[ "$last" =~ ^tests:\ [1-9][0-9]*\ passed,\ 0\ failed$ ]] || fail "the next run's last line: '$last'"
+[ "$(grep -c '^next ctest' "$stub/started")" = 2 ] || fail "the next run's ctests: $(cat "$stub/started")"
 if ! grep -q '^next ' "$stub/left-at-build" || grep -q '^next [1-9]' "$stub/left-at-build"; then
   fail "processes of the killed run still ran when the next run built: $(cat "$stub/left-at-build")"
 fi
