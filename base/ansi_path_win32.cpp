@@ -132,12 +132,14 @@ std::wstring PlainFormOf(const std::wstring& extended) {
 }
 
 // True when Win32 opens another name than `path`'s own, or none: a part that loses its end, or a
-// path too long for the ANSI calls. A relative path is measured whole, as Win32 opens it.
+// path too long for the ANSI calls. Those take the text as it is given into MAX_PATH characters
+// before its ".." are resolved, and the path it names must fit there as well (a relative one
+// joined to the current folder): both are measured.
 bool ChangedOnTheWay(const std::wstring& path) {
   if (HasPartThatLosesItsEnd(path)) return true;
   const std::wstring extended = ExtendedFormOf(path);
-  const std::size_t length = extended.empty() ? path.size() : PlainFormOf(extended).size();
-  return length >= ANSI_CALLS_REFUSE;
+  const std::size_t named = extended.empty() ? path.size() : PlainFormOf(extended).size();
+  return path.size() >= ANSI_CALLS_REFUSE || named >= ANSI_CALLS_REFUSE;
 }
 
 // The short (8.3) form of an existing path, asked for on its "\\?\" form: the plain query would

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <string>
 
@@ -32,6 +33,9 @@ std::int64_t ReadFileAt(const FileHandle& file, std::int64_t offset, void* desti
 // empty path, a path that names nothing, and anything that is not a regular disk file.
 std::int64_t QueryFileSize(const std::string& path);
 
-// Full path of the running executable in at most 254 bytes, what Win32's 255-character buffer
-// holds on every version: its exact form, else its short form, else "" (unknown), never a cut.
+// The longest program path, in bytes, that Win32's 255-character buffer of the ANSI module query
+// holds on every version.
+constexpr std::size_t PROGRAM_PATH_LONGEST = 254;
+// Full path of the running executable in at most PROGRAM_PATH_LONGEST bytes: its exact form, else
+// its short form, else "" (unknown), never a cut.
 std::string ExecutablePath();

@@ -58,8 +58,8 @@ std::string ExecutablePath() {
   char buffer[PATH_MAX];
   const ssize_t length = readlink("/proc/self/exe", buffer, sizeof buffer);
   if (length <= 0) return std::string();
-  // As the Win32 build: a path longer than 254 bytes would have to be cut, and a cut path names
-  // another folder, so it is unknown.
-  if (length > 254) return std::string();
+  // As the Win32 build: a longer path would have to be cut, and a cut path names another folder,
+  // so it is unknown.
+  if (static_cast<std::size_t>(length) > PROGRAM_PATH_LONGEST) return std::string();
   return std::string(buffer, static_cast<std::size_t>(length));
 }

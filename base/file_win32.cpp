@@ -13,9 +13,6 @@ bool AnsiNamesDeviceOrPipe(const std::string& path) {
   return NamesDeviceOrPipe(WideOf(path, PROCESS_CODE_PAGE));
 }
 
-// The longest program path, in bytes, that the ANSI module query hands over on every Windows.
-constexpr std::size_t PROGRAM_PATH_LONGEST = 254;
-
 HANDLE Native(const FileHandle& file) { return reinterpret_cast<HANDLE>(file.Get()); }
 
 }  // namespace

@@ -1,6 +1,6 @@
 // Floor for a page step: the least a Win32 program can do to show one page in the same three
 // controls as the viewer (a ListBox and two RichEdit20A panes at the viewer's places, from
-// shell/window_layout.h, with the viewer's styles) and put it on the screen.
+// bench/viewer_layout.h, with the viewer's styles) and put it on the screen.
 //
 //   floor_page_step STEPS   shows STEPS pages, each: clear, a page's labels into the list and two
 //                           documents of a full page's size streamed into the panes, with drawing
@@ -19,11 +19,11 @@
 #include <string>
 #include <vector>
 
+#include "bench/viewer_layout.h"
 #include "bench/win32_measure.h"
 #include "core/page_renderer.h"
 #include "core/paging.h"
 #include "core/viewer_state.h"
-#include "shell/window_layout.h"
 
 namespace {
 

@@ -1,10 +1,10 @@
-// Floor for start-up: a Win32 program that opens nothing but a window of the viewer's size (from
-// shell/window_layout.h) and style, shows it and waits for WM_CLOSE. startup_probe times it from
-// outside.
+// Floor for start-up: a Win32 program that opens nothing but a window of the viewer's size (at 96
+// pixels per inch, bench/viewer_layout.h) and style, shows it and waits for WM_CLOSE. startup_probe
+// times it from outside.
 
 #include <windows.h>
 
-#include "shell/window_layout.h"
+#include "bench/viewer_layout.h"
 
 namespace {
 

@@ -100,7 +100,8 @@ void ResetDocument(ViewerState& state) {
 
 bool DocumentLoaded(const ViewerState& state) {
   const std::string& path = state.loadedPath;
-  return !path.empty() && path.back() != '\\' && path.back() != '/';
+  // Read by characters: under a double-byte code page a file's name can end in a byte 5C.
+  return !path.empty() && LastSeparatorOf(path, "\\/") != path.size() - 1;
 }
 
 std::string DirectoryOfPath(const std::string& path) {

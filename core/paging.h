@@ -35,7 +35,7 @@ std::optional<PageBuffer> StepAndReadPage(ViewerState& state, std::int64_t delta
 void ResetDocument(ViewerState& state);
 // Whether a document is loaded: loadedPath names the file a successful OpenDocument took. Before
 // any, it is empty; after ResetDocument it names the program's directory, with its trailing
-// separator, which no file's path has.
+// separator (read by the code page's characters, LastSeparatorOf), which no file's path has.
 bool DocumentLoaded(const ViewerState& state);
 
 // The text of `path` up to and including its last '\' or '/', read by the code page's characters

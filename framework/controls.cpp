@@ -50,18 +50,19 @@ HWND MakeTextControl(HWND parent, int x, int y, int width, int height, const cha
   return MakeChild(0, "Static", text, style, parent, x, y, width, height, id);
 }
 
-int DrawnTextWidth(HWND control, const char* text) {
+SIZE DrawnTextSize(HWND control, const char* text) {
+  constexpr SIZE UNMEASURED{-1, -1};
   ControlDC dc(control);
-  if (dc.Get() == nullptr) return -1;
+  if (dc.Get() == nullptr) return UNMEASURED;
   // A control without a font of its own draws in the system font, which the DC holds already.
   HFONT font = reinterpret_cast<HFONT>(SendMessageA(control, WM_GETFONT, 0, 0));
   if (font != nullptr) dc.SelectFont(font);
   RECT bounds{0, 0, 0, 0};
   if (DrawTextA(dc.Get(), text, -1, &bounds,
                 DT_CALCRECT | DT_EXPANDTABS | DT_SINGLELINE | DT_NOPREFIX) == 0) {
-    return -1;
+    return UNMEASURED;
   }
-  return bounds.right - bounds.left;
+  return SIZE{bounds.right - bounds.left, bounds.bottom - bounds.top};
 }
 
 void PlaceControl(HWND control, const RECT& place) {

@@ -29,10 +29,18 @@ inline void ClearListItems(HWND list) { SendMessageA(list, LB_RESETCONTENT, 0, 0
 
 inline void SetControlText(HWND control, const char* text) { SetWindowTextA(control, text); }
 
-// The width in pixels of `text` drawn on one line in `control`'s own font, tabs expanded to the
-// default stops as a static text control expands them (DrawText with DT_CALCRECT); -1 when it
-// cannot be measured.
-int DrawnTextWidth(HWND control, const char* text);
+// The size in pixels of `text` drawn on one line in `control`'s own font, tabs expanded to the
+// default stops as a static text control expands them (DrawText with DT_CALCRECT); -1 by -1 when
+// it cannot be measured.
+SIZE DrawnTextSize(HWND control, const char* text);
+inline int DrawnTextWidth(HWND control, const char* text) {
+  return DrawnTextSize(control, text).cx;
+}
+
+// The height of a list's rows, as its font gives it; LB_ERR when it cannot be had.
+inline int ListRowHeight(HWND list) {
+  return static_cast<int>(SendMessageA(list, LB_GETITEMHEIGHT, 0, 0));
+}
 
 // Moves and sizes a control, in the client coordinates of its parent, unless it is there already.
 void PlaceControl(HWND control, const RECT& place);

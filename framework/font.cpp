@@ -14,6 +14,11 @@ int FontHeightForPoints(int points, int pixelsPerInch) {
   return -MulDiv(points, pixelsPerInch, 72);
 }
 
+int ScreenPixelsPerInch() {
+  ScreenDC screen(CreateDCA("DISPLAY", nullptr, nullptr, nullptr));
+  return screen ? GetDeviceCaps(screen.Get(), LOGPIXELSY) : 0;
+}
+
 HFONT LoadFont(const char* face, int points) {
   ScreenDC screen(CreateDCA("DISPLAY", nullptr, nullptr, nullptr));
   if (!screen) return nullptr;

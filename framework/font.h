@@ -9,3 +9,7 @@ HFONT LoadFont(const char* face, int points);
 
 // The height LoadFont asks for: negative, so that it names the character height.
 int FontHeightForPoints(int points, int pixelsPerInch);
+
+// The screen's vertical pixels per inch (LOGPIXELSY), which the fonts are sized by; 0 when the
+// screen's device context cannot be made.
+int ScreenPixelsPerInch();

@@ -27,7 +27,17 @@ void Centre(HWND window) {
 
 }  // namespace
 
-HWND OpenWindow(int x, int y, int innerWidth, int innerHeight, const char* caption, DWORD style) {
+namespace {
+
+SIZE OuterSize(int innerWidth, int innerHeight, DWORD style) {
+  RECT outer{0, 0, innerWidth, innerHeight};
+  AdjustWindowRectEx(&outer, style, FALSE, 0);
+  return SIZE{outer.right - outer.left, outer.bottom - outer.top};
+}
+
+}  // namespace
+
+HWND OpenHiddenWindow(int innerWidth, int innerHeight, const char* caption, DWORD style) {
   FrameworkObjects& objects = HeldObjects();
   char className[32];
   std::snprintf(className, sizeof(className), "WindowClass_%d", objects.windowsOpened);
@@ -44,10 +54,9 @@ HWND OpenWindow(int x, int y, int innerWidth, int innerHeight, const char* capti
   windowClass.lpszClassName = className;
   if (RegisterClassA(&windowClass) == 0) return nullptr;
 
-  RECT outer{0, 0, innerWidth, innerHeight};
-  AdjustWindowRectEx(&outer, style, FALSE, 0);
-  HWND window = CreateWindowExA(0, className, caption, style, x, y, outer.right - outer.left,
-                                outer.bottom - outer.top, nullptr, nullptr, instance, nullptr);
+  const SIZE outer = OuterSize(innerWidth, innerHeight, style);
+  HWND window = CreateWindowExA(0, className, caption, style, 0, 0, outer.cx, outer.cy, nullptr,
+                                nullptr, instance, nullptr);
   if (window == nullptr) {
     UnregisterClassA(className, instance);
     return nullptr;
@@ -60,8 +69,23 @@ HWND OpenWindow(int x, int y, int innerWidth, int innerHeight, const char* capti
     return nullptr;
   }
   ++objects.windowsOpened;
+  MakeKeyTable();
+  return window;
+}
+
+void ShowWindowSized(HWND window, int innerWidth, int innerHeight) {
+  const SIZE outer =
+      OuterSize(innerWidth, innerHeight, static_cast<DWORD>(GetWindowLongA(window, GWL_STYLE)));
+  SetWindowPos(window, nullptr, 0, 0, outer.cx, outer.cy,
+               SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
   Centre(window);
   ShowWindow(window, SW_SHOWNORMAL);
-  MakeKeyTable();
+}
+
+HWND OpenWindow(int x, int y, int innerWidth, int innerHeight, const char* caption, DWORD style) {
+  HWND window = OpenHiddenWindow(innerWidth, innerHeight, caption, style);
+  if (window == nullptr) return nullptr;
+  SetWindowPos(window, nullptr, x, y, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+  ShowWindowSized(window, innerWidth, innerHeight);
   return window;
 }

@@ -3,12 +3,8 @@
 
 #include <windows.h>
 
-#include <algorithm>
-#include <array>
-#include <cstddef>
 #include <cstdint>
 #include <optional>
-#include <string_view>
 #include <utility>
 
 #include "core/paging.h"
@@ -25,39 +21,11 @@
 #include "shell/show_file.h"
 #include "shell/shutdown.h"
 
-namespace {
-
-// The credits name the page size, written out from the product's constant when it is compiled so
-// that the text follows the page.
-constexpr std::string_view ABOUT_BEFORE_PAGE_SIZE =
+const char* const ABOUT_TEXT =
     "Orvane v. 1.05\n"
     "A read-only viewer of any file, in hex and as characters,\n"
-    "one page of ";
-constexpr std::string_view ABOUT_AFTER_PAGE_SIZE =
-    " bytes at a time.\n"
+    "one page at a time.\n"
     "Written for 32-bit Windows with mingw-w64; tested under Wine.";
-
-constexpr std::size_t DecimalLength(int value) {
-  return value < 10 ? 1 : 1 + DecimalLength(value / 10);
-}
-
-constexpr auto ABOUT_CHARS = [] {
-  std::array<char, ABOUT_BEFORE_PAGE_SIZE.size() + DecimalLength(PAGE_SIZE) +
-                       ABOUT_AFTER_PAGE_SIZE.size() + 1>
-      text{};
-  char* digits =
-      std::copy(ABOUT_BEFORE_PAGE_SIZE.begin(), ABOUT_BEFORE_PAGE_SIZE.end(), text.data());
-  char* after = digits + DecimalLength(PAGE_SIZE);
-  int rest = PAGE_SIZE;
-  for (char* digit = after; digit != digits; rest /= 10)
-    *--digit = static_cast<char>('0' + rest % 10);
-  std::copy(ABOUT_AFTER_PAGE_SIZE.begin(), ABOUT_AFTER_PAGE_SIZE.end(), after);
-  return text;
-}();
-
-}  // namespace
-
-const char* const ABOUT_TEXT = ABOUT_CHARS.data();
 
 namespace {
 

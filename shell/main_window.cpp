@@ -1,4 +1,5 @@
-// The Rich Edit library, MainWindow with its controls in their fixed places, the status text.
+// The Rich Edit library, MainWindow with its controls in the places their metrics give, the status
+// text.
 #include "shell/main_window.h"
 
 #include <windows.h>
@@ -9,6 +10,7 @@
 #include "framework/library.h"
 #include "framework/status_bar.h"
 #include "framework/window.h"
+#include "shell/layout_metrics.h"
 #include "shell/main_toolbar.h"
 #include "shell/position_label.h"
 #include "shell/shell_state.h"
@@ -28,11 +30,18 @@ constexpr int POSITION_LABEL_ID = 4;
 constexpr DWORD PANE_STYLE = WS_CHILD | ES_MULTILINE | ES_NOHIDESEL;
 constexpr COLORREF PANE_BACKGROUND = 0x00FFFFFF;
 
-// Hidden until start-up has put PaneHookProc in front of it.
-HWND MakePane(const RECT& place) {
-  return CreateWindowExA(WS_EX_CLIENTEDGE, "RichEdit20A", "", PANE_STYLE, place.left, place.top,
-                         place.right - place.left, place.bottom - place.top, MainWindow, nullptr,
-                         GetModuleHandleA(nullptr), nullptr);
+// Hidden until start-up has put PaneHookProc in front of it. Made as wide as the window is before
+// it is placed, so that a line measured in it does not wrap.
+HWND MakePane(int width) {
+  return CreateWindowExA(WS_EX_CLIENTEDGE, "RichEdit20A", "", PANE_STYLE, 0, 0, width, 0,
+                         MainWindow, nullptr, GetModuleHandleA(nullptr), nullptr);
+}
+
+void PlaceControls(const WindowLayout& layout) {
+  PlaceControl(OffsetList, layout.offsetList);
+  PlaceControl(HexPane, layout.hexPane);
+  PlaceControl(CharPane, layout.charPane);
+  PlaceControl(PositionLabel, layout.positionLabel);
 }
 
 void ApplyPaneSettings() {
@@ -64,23 +73,29 @@ void FreeRichEditLibrary() {
 }
 
 void CreateMainWindow() {
-  // The window shows at once; the controls appear in it one by one as they are made.
-  MainWindow = OpenWindow(0, 0, CLIENT_WIDTH, CLIENT_HEIGHT, CAPTION, WINDOW_STYLE_FIXED);
-  constexpr RECT list = OFFSET_LIST_PLACE;
-  OffsetList = MakeListControl(MainWindow, list.left, list.top, list.right - list.left,
-                               list.bottom - list.top, LBS_NOTIFY, OFFSET_LIST_ID);
-  HexPane = MakePane(HEX_PANE_PLACE);
-  CharPane = MakePane(CHAR_PANE_PLACE);
-  constexpr RECT label = POSITION_LABEL_PLACE;
+  // The window's size and its controls' places come from what the controls measure, so it stays
+  // hidden until they are made and placed. Until then it is as large as the screen: nothing made
+  // in it is squeezed while it is measured.
+  const int screenWidth = GetSystemMetrics(SM_CXSCREEN);
+  MainWindow =
+      OpenHiddenWindow(screenWidth, GetSystemMetrics(SM_CYSCREEN), CAPTION, WINDOW_STYLE_FIXED);
+  if (MainWindow == nullptr) return;
+  OffsetList = MakeListControl(MainWindow, 0, 0, 0, 0, LBS_NOTIFY, OFFSET_LIST_ID);
+  HexPane = MakePane(screenWidth);
+  CharPane = MakePane(0);
   PositionLabel =
-      MakeTextControl(MainWindow, label.left, label.top, label.right - label.left,
-                      label.bottom - label.top, START_UP_POSITION_TEXT, POSITION_LABEL_ID);
+      MakeTextControl(MainWindow, 0, 0, 0, 0, START_UP_POSITION_TEXT, POSITION_LABEL_ID);
   // A null font (no screen DC, or no font) leaves the list drawing in the system font.
   OffsetListFont = LoadFont("Fixedsys", 8);
   SetControlFont(OffsetList, OffsetListFont);
   ApplyPaneSettings();
   CreateMainToolbar();
   StatusBar = MakeStatusBar(MainWindow, STATUS_BAR_MINIMUM_HEIGHT);
+
+  mainWindowLayout = LayOut(MeasureLayoutMetrics());
+  PlaceControls(mainWindowLayout);
+  // The toolbar and the status bar take their places along the edges of the new client area.
+  ShowWindowSized(MainWindow, mainWindowLayout.clientWidth, mainWindowLayout.clientHeight);
 }
 
 void SetStatusText(const char* text) {

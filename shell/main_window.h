@@ -8,9 +8,9 @@ bool LoadRichEditLibrary();
 // Frees the library LoadRichEditLibrary loaded; call only after both panes are destroyed.
 void FreeRichEditLibrary();
 
-// Makes MainWindow (centred, shown at once, client area CLIENT_WIDTH x CLIENT_HEIGHT), OffsetList,
-// the two hidden panes, PositionLabel, Toolbar and StatusBar at their places in
-// shell/window_layout.h, and sets the shell handles.
+// Makes MainWindow, OffsetList, the two hidden panes, PositionLabel, Toolbar and StatusBar, sets
+// the shell handles, measures the controls, places them as the layout of those metrics has it
+// (mainWindowLayout, shell/window_layout.h), and shows MainWindow at that size, centred.
 void CreateMainWindow();
 
 // Writes `text` into the status bar's single part; null counts as "". Nothing without a status bar.

@@ -6,19 +6,13 @@
 #include "framework/controls.h"
 #include "framework/toolbar.h"
 #include "shell/shell_state.h"
-
-namespace {
-
-// Kept free between the toolbar's last item and the label, and from the client area's left edge.
-constexpr int POSITION_LABEL_MARGIN = 4;
-
-}  // namespace
+#include "shell/window_layout.h"
 
 RECT PositionLabelPlaceFor(int textWidth, HWND toolbar) {
-  RECT place = POSITION_LABEL_PLACE;
+  RECT place = mainWindowLayout.positionLabel;
   if (textWidth <= place.right - place.left) return place;
   const int toolbarEnd = toolbar != nullptr ? RightEdgeOfLastItem(toolbar) : -1;
-  const int leftmost = std::max(toolbarEnd, 0) + POSITION_LABEL_MARGIN;
+  const int leftmost = std::max(toolbarEnd, 0) + POSITION_LABEL_TOOLBAR_GAP;
   place.left = std::min(place.left, std::max<LONG>(place.right - textWidth, leftmost));
   return place;
 }

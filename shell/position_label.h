@@ -2,16 +2,13 @@
 
 #include <windows.h>
 
-// PositionLabel's own place, POSITION_LABEL_PLACE, is part of the window's layout.
-#include "shell/window_layout.h"
-
 // PositionLabel's text when it is made and after New, when no document is loaded.
 constexpr char START_UP_POSITION_TEXT[] = "Page: 0/0\tPosition: 0";
 
-// Where PositionLabel stands to show a text `textWidth` pixels wide: its own place while the text
-// fits there; for a longer text (large files' page and position numbers) it reaches further
-// left over the empty band beside the toolbar, never over an item of `toolbar` (null: no
-// toolbar), its right edge, top and height unchanged.
+// Where PositionLabel stands to show a text `textWidth` pixels wide: its own place in the window's
+// layout (mainWindowLayout) while the text fits there; for a longer text (large files' page and
+// position numbers) it reaches further left over the empty band beside the toolbar, never over an
+// item of `toolbar` (null: no toolbar), its right edge, top and height unchanged.
 RECT PositionLabelPlaceFor(int textWidth, HWND toolbar);
 
 // Sets PositionLabel's text, placed so that all of it shows.

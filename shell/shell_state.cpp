@@ -12,6 +12,8 @@ HWND Toolbar = nullptr;
 HWND StatusBar = nullptr;
 HFONT OffsetListFont = nullptr;
 
+WindowLayout mainWindowLayout;
+
 HMODULE richEditLibrary = nullptr;
 
 const unsigned char* streamCursor = nullptr;

@@ -6,6 +6,7 @@
 
 #include "core/viewer_state.h"
 #include "shell/find_choices.h"
+#include "shell/window_layout.h"
 
 // The shell's globals: the one viewer record and every handle the window is made of. One of each,
 // set by start-up and CreateMainWindow, held until exit. The core gets viewerState by reference.
@@ -20,6 +21,9 @@ extern HWND PositionLabel;
 extern HWND Toolbar;    // null when the toolbar could not be made
 extern HWND StatusBar;  // null when the status bar could not be made
 extern HFONT OffsetListFont;
+
+// Where CreateMainWindow placed the controls, from the metrics it measured.
+extern WindowLayout mainWindowLayout;
 
 // "RICHED20.DLL", from LoadRichEditLibrary until FreeRichEditLibrary.
 extern HMODULE richEditLibrary;

@@ -1,45 +1,53 @@
 #pragma once
-// MainWindow's fixed layout, worked out here once: the places of the controls in a client area
-// that never changes size. The columns are as high as a page's lines need, and the client area
-// holds the toolbar's band, the columns and the status bar's band, one below the other.
+// MainWindow's layout, worked out once at start-up from what the fonts and the common controls
+// really measure on this screen, so that a page shows whole at every pixels-per-inch setting: the
+// columns are as high as a page's lines and as wide as a line's text, and the client area holds
+// the toolbar's band, the columns and the status bar's band, one below the other. The window and
+// its controls keep this layout for the whole run.
 
 #include <windows.h>
 
 #include "core/viewer_state.h"
 
-// The band along the top in which the toolbar draws its 16 x 16 images; the columns start below.
-constexpr int TOOLBAR_BAND_HEIGHT = 30;
+// What the layout is made from, as measured on the controls once they are made.
+struct LayoutMetrics {
+  int pixelsPerInch = 0;
+  // How far apart HexPane sets the lines of a page document, and how wide one character of them
+  // is (the panes draw every character in one fixed-pitch cell).
+  int paneLineHeight = 0;
+  int paneCellWidth = 0;
+  // OffsetList's row height and the width of an offset label in its font.
+  int listRowHeight = 0;
+  int listLabelWidth = 0;
+  // The longest readout PositionLabel shows (a 2^40-byte file's last page and byte), in its font.
+  SIZE readoutText{};
+  // The toolbar's height and the right edge of its last item; 0 without a toolbar.
+  int toolbarHeight = 0;
+  int toolbarItemsRight = 0;
+  // The status bar's height; 0 without a status bar.
+  int statusBarHeight = 0;
+};
 
-// The height of a page line in the panes, Fixedsys at 10 points at 96 pixels per inch: the columns
-// give each line this much. OffsetList's rows, at 8 points, are lower and fit beside them.
-constexpr int LINE_HEIGHT = 15;
-// What a column needs beyond its lines: its client edge above and below (2 pixels each) and the
-// pane's own inset of its text, with room under the last line.
-constexpr int COLUMN_HEIGHT_BEYOND_LINES = 10;
-constexpr int COLUMN_HEIGHT = LINES_PER_PAGE * LINE_HEIGHT + COLUMN_HEIGHT_BEYOND_LINES;
-constexpr int COLUMNS_TOP = TOOLBAR_BAND_HEIGHT;
-constexpr int COLUMNS_BOTTOM = COLUMNS_TOP + COLUMN_HEIGHT;
+// The places of the controls in MainWindow's client area, and the client area's size.
+struct WindowLayout {
+  int clientWidth = 0;
+  int clientHeight = 0;
+  RECT offsetList{};
+  RECT hexPane{};
+  RECT charPane{};
+  // PositionLabel's own place; a readout too long for it widens it to the left (position_label.h).
+  RECT positionLabel{};
+};
 
-// The status bar is asked for a drawing area at least this high; the control adds its borders
-// and stands 20 pixels high along the bottom edge, the band the layout leaves it.
+// The status bar is asked for a drawing area at least this high; the control adds its borders.
 constexpr int STATUS_BAR_MINIMUM_HEIGHT = 18;
-constexpr int STATUS_BAR_HEIGHT = 20;
 
-// The three columns from left to right, with the gaps between them and a margin at either side:
-// OffsetList, HexPane (a hex line of 48 characters of 8 pixels and its client edge fit, 391
-// pixels inside the edge), and CharPane in the rest.
-constexpr int CLIENT_WIDTH = 640;
-constexpr int CLIENT_HEIGHT = COLUMNS_BOTTOM + STATUS_BAR_HEIGHT;
-constexpr int SIDE_MARGIN = 5;
-constexpr int OFFSET_LIST_WIDTH = 75;
-constexpr int HEX_PANE_WIDTH = 395;
-constexpr RECT OFFSET_LIST_PLACE = {SIDE_MARGIN, COLUMNS_TOP, SIDE_MARGIN + OFFSET_LIST_WIDTH,
-                                    COLUMNS_BOTTOM};
-constexpr RECT HEX_PANE_PLACE = {OFFSET_LIST_PLACE.right + 2, COLUMNS_TOP,
-                                 OFFSET_LIST_PLACE.right + 2 + HEX_PANE_WIDTH, COLUMNS_BOTTOM};
-constexpr RECT CHAR_PANE_PLACE = {HEX_PANE_PLACE.right + 3, COLUMNS_TOP, CLIENT_WIDTH - SIDE_MARGIN,
-                                  COLUMNS_BOTTOM};
+// Kept free between the toolbar's last item and PositionLabel when a readout widens it.
+constexpr int POSITION_LABEL_TOOLBAR_GAP = 4;
 
-// PositionLabel's own place, inside the toolbar's band to the right of the last button; one line
-// of the label's font high, ending two margins before the right edge.
-constexpr RECT POSITION_LABEL_PLACE = {400, 13, CLIENT_WIDTH - 2 * SIDE_MARGIN, 27};
+// The cells of a HexPane line: two digits and a space for every byte.
+constexpr int HEX_CELLS_PER_BYTE = 3;
+
+// The layout for `metrics`. At 96 pixels per inch, with the fonts and controls of Windows (and of
+// Wine with Tahoma and Fixedsys mapped to a monospaced face), it is the client area of 640 x 480.
+WindowLayout LayOut(const LayoutMetrics& metrics);

@@ -14,6 +14,10 @@
 #   orvane_wine_sweep_stale BUILD_DIR           ends and removes the environments of commands
 #                                               that ended without stopping them (a KILL)
 #
+# ORVANE_SCREEN (WIDTHxHEIGHT, default 1024x768) sizes an environment's display, and
+# ORVANE_PIXELS_PER_INCH, when set, is the screen's setting in its prefix (LogPixels, which Wine
+# reads for each new process): a test of a setting has both in its own environment alone.
+#
 # Whatever an environment starts carries its prefix's path in WINEPREFIX, and orvane_wine_stop
 # ends every process that does, whether or not its server still runs: a TERM to a process group
 # can end a wineserver before its clients, which Wine leaves running without it.
@@ -30,7 +34,7 @@ _orvane_start_xvfb() {
   local fifo pid n=""
   fifo=$(mktemp -u)
   mkfifo "$fifo" || return 1
-  Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$fifo" >/dev/null 2>&1 &
+  Xvfb -displayfd 3 -screen 0 "${ORVANE_SCREEN:-1024x768}x24" -nolisten tcp 3>"$fifo" >/dev/null 2>&1 &
   pid=$!
   read -r -t 20 n <"$fifo"
   rm -f "$fifo"
@@ -197,6 +201,12 @@ orvane_wine_start() {
   # inherit that process's output. Started here, they hold /dev/null; started by a test, they
   # would hold CTest's pipe open and CTest would wait for them for ever.
   wine cmd /c exit </dev/null >/dev/null 2>&1
+  if [ -n "${ORVANE_PIXELS_PER_INCH:-}" ] &&
+    ! wine reg add 'HKCU\Control Panel\Desktop' /v LogPixels /t REG_DWORD \
+      /d "$ORVANE_PIXELS_PER_INCH" /f </dev/null >/dev/null 2>&1; then
+    echo "wine-env: could not set $ORVANE_PIXELS_PER_INCH pixels per inch in $WINEPREFIX" >&2
+    return 1
+  fi
 }
 
 orvane_wine_sweep() {

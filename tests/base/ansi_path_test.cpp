@@ -233,6 +233,32 @@ TEST(AnsiPathTest, APathTooLongForTheAnsiCallsTakesItsShortForm) {
   }
 }
 
+// The ANSI calls take a path's text into MAX_PATH characters before they resolve its "..": a text
+// of 260 characters or more is refused however short the path it names, and takes its short form.
+TEST(AnsiPathTest, APathWhoseTextIsTooLongForTheAnsiCallsTakesItsShortForm) {
+  TempDir directory;
+  const std::string file = directory.WriteText("x.bin", "the file behind the climbs");
+  directory.MakeDirectory("d");
+  std::wstring climbs;
+  while (climbs.size() < 300) climbs += L"d\\..\\";
+  std::wstring current(32768, L'\0');
+  current.resize(GetCurrentDirectoryW(static_cast<DWORD>(current.size()), current.data()));
+  ASSERT_TRUE(SetCurrentDirectoryW(WideOfAnsi(directory.Path()).c_str()));
+  const struct {
+    const char* what;
+    std::wstring path;
+  } cases[] = {
+      {"relative", climbs + L"x.bin"},
+      {"whole", WideOfAnsi(directory.Path()) + L"\\" + climbs + L"x.bin"},
+  };
+  for (const auto& c : cases) {
+    const std::string ansi = AnsiPathOf(c.path);
+    EXPECT_EQ(ContentThrough(ansi), "the file behind the climbs") << c.what << ": '" << ansi << "'";
+    EXPECT_EQ(LongPathOfAnsi(ansi), LongPathOf(WideOfAnsi(file))) << c.what;
+  }
+  SetCurrentDirectoryW(current.c_str());
+}
+
 TEST(AnsiPathTest, APathTooLongWithoutAShortFormHasNoPath) {
   TempDir directory;
   const std::wstring path = WriteAtLength(directory, 313, "too long");

@@ -22,6 +22,8 @@ constexpr std::int32_t CharAt(int line, int column) {
 }
 
 TEST(SelectionOfBytesTest, CoversTheBytesInBothPanes) {
+  // A line's bytes: the column of its end, and the first byte of the next line on the page.
+  constexpr std::int32_t LINE = testpage::BYTES_PER_LINE;
   const struct {
     const char* what;
     std::int32_t first, end;
@@ -29,14 +31,16 @@ TEST(SelectionOfBytesTest, CoversTheBytesInBothPanes) {
   } cases[] = {
       {"caret on the first byte", 0, 0, 0, 0, 0, 0},
       {"the first three bytes", 0, 3, 0, HexAt(0, 3), 0, CharAt(0, 3)},
-      {"caret on the first byte of line 1", 16, 16, HexAt(1, 0), HexAt(1, 0), CharAt(1, 0),
+      {"caret on the first byte of line 1", LINE, LINE, HexAt(1, 0), HexAt(1, 0), CharAt(1, 0),
        CharAt(1, 0)},
-      {"to the end of line 0", 14, 16, HexAt(0, 14), HexAt(0, 16), CharAt(0, 14), CharAt(0, 16)},
-      {"across the end of line 0", 14, 18, HexAt(0, 14), HexAt(1, 2), CharAt(0, 14), CharAt(1, 2)},
-      {"to the end of the page", PAGE_SIZE - 8, PAGE_SIZE, HexAt(LAST_LINE, 8),
-       HexAt(LAST_LINE, 16), CharAt(LAST_LINE, 8), CharAt(LAST_LINE, 16)},
-      {"the last byte", PAGE_SIZE - 1, PAGE_SIZE, HexAt(LAST_LINE, 15), HexAt(LAST_LINE, 16),
-       CharAt(LAST_LINE, 15), CharAt(LAST_LINE, 16)},
+      {"to the end of line 0", LINE - 2, LINE, HexAt(0, LINE - 2), HexAt(0, LINE),
+       CharAt(0, LINE - 2), CharAt(0, LINE)},
+      {"across the end of line 0", LINE - 2, LINE + 2, HexAt(0, LINE - 2), HexAt(1, 2),
+       CharAt(0, LINE - 2), CharAt(1, 2)},
+      {"to the end of the page", PAGE_SIZE - 8, PAGE_SIZE, HexAt(LAST_LINE, LINE - 8),
+       HexAt(LAST_LINE, LINE), CharAt(LAST_LINE, LINE - 8), CharAt(LAST_LINE, LINE)},
+      {"the last byte", PAGE_SIZE - 1, PAGE_SIZE, HexAt(LAST_LINE, LINE - 1),
+       HexAt(LAST_LINE, LINE), CharAt(LAST_LINE, LINE - 1), CharAt(LAST_LINE, LINE)},
   };
   for (const auto& c : cases) {
     const BytesSelection selection = SelectionOfBytes(c.first, c.end);

@@ -4,7 +4,8 @@
 # command line, show their own bytes, and so does the deep file dropped from the X side (Wine's
 # drop, like winepath, hands over a name without its trailing dot or space, so that only the
 # in-process tests can drop one). Under code page 932, where the second byte of "表"
-# is a backslash, a file named "表.bin" and a program named "表.exe" start Open in their folders.
+# is a backslash, a file named "表.bin" and a program named "表.exe" start Open in their folders,
+# and a file named "表" alone is a file shown, in which Go to asks for an offset.
 . "$(dirname "$0")/e2e_lib.sh"
 
 make_marked_file "$E2E_WORK/a.bin" PLAIN-A 1
@@ -109,4 +110,20 @@ open_bare beside.bin
 check_shown beside.bin BESIDE-JP 4 "typed into Open after New in 表.exe's folder under code page 932"
 click_button 6
 check_exit "Close under code page 932"
+
+# A file named "表" alone, so that its path ends in the byte 5C: the window takes it for the file
+# it shows, not for a folder, and Go to asks for an offset in it.
+make_marked_file "$jp/表" TABLE-ALONE 5
+E2E_EXE="$jp/表.exe" start_viewer "$(windows_path "$jp/表")" || e2e_finish
+check_shown 表 TABLE-ALONE 5 "named on the command line under code page 932"
+press ctrl+g
+if wait_box "Go to" 10; then
+  rect=$(box_value rect)
+  xdotool mousemove $((${rect%% *} + 40)) $(($(cut -d' ' -f2 <<<"$rect") + 40))
+  xdotool key Escape
+else
+  e2e_fail "no Go to dialog for Ctrl+G in 表 under code page 932"
+fi
+click_button 6
+check_exit "Close after 表 under code page 932"
 e2e_finish

@@ -217,12 +217,17 @@ make_file() {
   winepath -w "$path" 2>/dev/null
 }
 
-# A file of LINES lines of BYTES_PER_LINE printable bytes, line i reading "%05d" of i then letters
-# from "a" on, so that a copied selection tells its line; prints its Windows path.
+# Line I of a text file: BYTES_PER_LINE printable bytes, "%05d" of I then letters from "a" on.
+text_line() {
+  local letters=abcdefghijklmnopqrstuvwxyz
+  printf '%05d%s' "$1" "${letters:0:BYTES_PER_LINE-5}"
+}
+
+# A file of LINES lines of text_line, so that a copied selection tells its line; prints its
+# Windows path.
 make_text_file() {
-  local path=$1 lines=$2 i letters=abcdefghijklmnopqrstuvwxyz
-  letters=${letters:0:BYTES_PER_LINE-5}
-  for ((i = 0; i < lines; i++)); do printf '%05d%s' "$i" "$letters"; done >"$path"
+  local path=$1 lines=$2 i
+  for ((i = 0; i < lines; i++)); do text_line "$i"; done >"$path"
   winepath -w "$path" 2>/dev/null
 }
 

@@ -70,21 +70,25 @@ start_viewer "$file" || e2e_finish
 click_pane char 5
 check focus charpane "a click in CharPane"
 
-# Line 100 begins "00100": page 3, its byte 256.
+# Line 100 begins "00100": its page, and the byte of that page it starts at.
+page100=$((100 / LINES_PER_PAGE))
+line100=$(($(byte_offset 0 100) - $(byte_offset "$page100")))
 press ctrl+f
 type_into_find 00100 && xdotool key Return
 wait_gone Find
-hit_shows 3 256 261 "the hit of 00100"
+hit_shows "$page100" "$line100" $((line100 + 5)) "the hit of 00100"
 check focus charpane "the focus after the hit"
 
-# "ijk" ends every line: the next one after the hit, the one after that, and back.
+# "ijk" follows the five digits and eight letters of every line: the next one after the hit, the
+# one after that, and back.
+ijk=$((line100 + 13))
 press ctrl+f
 type_into_find ijk && xdotool key Return
-hit_shows 3 269 272 "the next ijk"
+hit_shows "$page100" "$ijk" $((ijk + 3)) "the next ijk"
 press F3
-hit_shows 3 285 288 "F3"
+hit_shows "$page100" $((ijk + BYTES_PER_LINE)) $((ijk + BYTES_PER_LINE + 3)) "F3"
 press shift+F3
-hit_shows 3 269 272 "Shift+F3"
+hit_shows "$page100" "$ijk" $((ijk + 3)) "Shift+F3"
 
 # A text that is not there: said so, and nothing changes.
 press ctrl+f
@@ -99,7 +103,7 @@ done
 [ "$(box_value text)" = 'Can'"'"'t find "zzz".' ] || e2e_fail "no hit: the box reads '$(box_value text)'"
 probe answer Find
 wait_gone Find
-hit_shows 3 269 272 "after no hit"
+hit_shows "$page100" "$ijk" $((ijk + 3)) "after no hit"
 
 # Hex bytes: Tab to Hex and Space to tick it; one digit missing keeps the dialog open and says so.
 press ctrl+f
@@ -113,14 +117,16 @@ done
   e2e_fail "hex with a digit missing: the dialog says '$(last_text)'"
 type_into_find "30 30 31 32 30" && xdotool key Return
 wait_gone Find
-# "00120" begins line 120: page 4, its byte 128.
-hit_shows 4 128 133 "the hit of the hex bytes 30 30 31 32 30"
+# "00120" begins line 120.
+page120=$((120 / LINES_PER_PAGE))
+line120=$(($(byte_offset 0 120) - $(byte_offset "$page120")))
+hit_shows "$page120" "$line120" $((line120 + 5)) "the hit of the hex bytes 30 30 31 32 30"
 
 # Esc in the dialog changes nothing.
 press ctrl+f
 type_into_find 00000 && xdotool key Escape
 wait_gone Find
-hit_shows 4 128 133 "after Esc in the dialog"
+hit_shows "$page120" "$line120" $((line120 + 5)) "after Esc in the dialog"
 press alt+F4
 check_exit "Alt+F4 after the searches"
 

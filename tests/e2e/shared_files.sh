@@ -40,14 +40,6 @@ stop_writers() {
   writers=()
 }
 
-drop_on_hex_pane() {
-  local left top right bottom
-  refresh_state
-  read -r left top right bottom <<<"$(state_value hexpane_rect)"
-  python3 "$(dirname "$0")/xdnd_drop.py" $(((left + right) / 2)) $(((top + bottom) / 2)) "$1" ||
-    e2e_fail "$1 could not be dropped"
-}
-
 logged=$(make_file "$E2E_WORK/logged.bin" $((40 * PAGE_SIZE + 100)))
 logged_last=40
 dropped=$(make_text_file "$E2E_WORK/dropped.txt" $((2 * LINES_PER_PAGE + 4)))  # last page 2
@@ -62,17 +54,17 @@ check status "$(esc "$logged")" "a file held by a writer, named on the command l
 check label "$(readout 0 "$logged_last" 0)" "a file held by a writer, named on the command line"
 click_button 8
 check label "$(readout 1 "$logged_last" "$PAGE_SIZE")" "Forward in a file held by a writer"
-drop_on_hex_pane "$E2E_WORK/dropped.txt"
+drop_file "$E2E_WORK/dropped.txt"
 check status "$(esc "$dropped")" "a file held by a writer, dropped"
 check label "$(readout 0 2 0)" "a file held by a writer, dropped"
-case "$(state_value char_text)" in 00000abcdefghijk*) ;; *) e2e_fail "the dropped file's first line: $(state_value char_text)" ;; esac
+case "$(state_value char_text)" in "$(text_line 0)"*) ;; *) e2e_fail "the dropped file's first line: $(state_value char_text)" ;; esac
 click_button 8
 check label "$(readout 1 2 "$PAGE_SIZE")" "Forward in a dropped file held by a writer"
-case "$(state_value char_text)" in "$(printf '%05d' "$LINES_PER_PAGE")"abcdefghijk*) ;; *) e2e_fail "page 1 of the dropped file: $(state_value char_text)" ;; esac
+case "$(state_value char_text)" in "$(text_line "$LINES_PER_PAGE")"*) ;; *) e2e_fail "page 1 of the dropped file: $(state_value char_text)" ;; esac
 stop_writers "$E2E_WORK/stop-holding"
 
 # 2. A writer that opens, appends and closes in a loop while the viewer steps through the file.
-drop_on_hex_pane "$E2E_WORK/logged.bin"
+drop_file "$E2E_WORK/logged.bin"
 check label "$(readout 0 "$logged_last" 0)" "the logged file dropped again"
 length_before=$(stat -c %s "$E2E_WORK/logged.bin")
 start_writer append "$E2E_WORK/logged.bin" "$E2E_WORK/stop-appending" "$E2E_WORK/append.out" \

@@ -1,11 +1,15 @@
 #!/usr/bin/env python3
 """Checks that a Windows exe asks for nothing that the oldest Windows it supports lacks: the header's
 operating system and subsystem versions, and every function it imports, which must stand in the list
-of what that Windows provides (each entry with the version that introduced the function).
+of what that Windows provides (each entry with the version that introduced the function). Its
+manifest declares it aware of the screen's pixels-per-inch setting, system-wide only: Windows XP has
+no call for that (SetProcessDPIAware came with Vista), and Windows 8 and later stretch a program that
+does not declare it.
 
     check_exe.py LIST EXE     exit 0 when every check holds, each failure on stderr
 """
 import os
+import re
 import struct
 import sys
 
@@ -104,6 +108,13 @@ class PeImage:
             entry += 20
 
 
+# The manifest's declaration, as the resource holds it in plain text: aware of the system's setting,
+# not of each monitor's ("true/pm", "per monitor" or a dpiAwareness element), which the layout,
+# worked out once at start-up, does not follow.
+DPI_AWARE = re.compile(rb"<dpiAware(\s[^>]*)?>\s*true\s*</dpiAware>", re.IGNORECASE)
+PER_MONITOR = re.compile(rb"<dpiAwareness|true\s*/\s*pm|per\s*monitor", re.IGNORECASE)
+
+
 def failures(exe_data, provided):
     try:
         image = PeImage(exe_data)
@@ -120,6 +131,10 @@ def failures(exe_data, provided):
         problems.append("the exe has delay-loaded imports, which this check does not read")
     if not imports:
         problems.append("no imports were read")
+    if not DPI_AWARE.search(exe_data):
+        problems.append("the manifest does not declare dpiAware true")
+    if PER_MONITOR.search(exe_data):
+        problems.append("the manifest declares awareness of each monitor's setting")
     for dll, function in imports:
         if dll.lower() not in provided:
             problems.append(f"{function} from {dll}: that DLL is not in the list")

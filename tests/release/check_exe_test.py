@@ -1,7 +1,8 @@
 #!/usr/bin/env python3
 """check_exe.py finds each fault it exists for: the real exe passes, and a copy of it with a function
 Windows XP lacks, a DLL that is not the system's or an older header version planted fails with the
-function and the DLL named; so does a list that names a function of a later Windows.
+function and the DLL named, and so does one whose manifest is not aware of the screen's setting
+or is aware of each monitor's; so does a list that names a function of a later Windows.
 
     check_exe_test.py LIST EXE
 """
@@ -51,6 +52,12 @@ exe_cases = [
      "operating system version is 4.0"),
     ("a Vista subsystem version", planted(version(48, 6, 0)), "subsystem version is 6.0"),
     ("not an exe", b"MZ" + bytes(62), "cannot be read"),
+    ("a manifest without the setting", original.replace(b"<dpiAware", b"<dpiAwarf"),
+     "does not declare dpiAware true"),
+    ("a manifest not aware of it", original.replace(b">true</dpiAware>", b">false</dpiAware>"),
+     "does not declare dpiAware true"),
+    ("a manifest aware of each monitor",
+     original.replace(b">true</dpiAware>", b">true/PM</dpiAware>"), "each monitor's setting"),
 ]
 for name, exe, expected in exe_cases:
     problems = check_exe.failures(exe, provided)

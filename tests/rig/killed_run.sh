@@ -13,6 +13,9 @@
 #   killed_run.sh TOOLS_DIR
 set -uo pipefail
 tools=$(cd "$1" && pwd) || exit 2
+# The stand-in runs use the copy's own root, whatever root the run that runs this test has: an
+# absolute one would be that run's own, which it holds.
+unset ORVANE_BUILD_ROOT
 failures=0
 fail() {
   echo "FAIL: $*" >&2
@@ -99,8 +102,9 @@ for _ in $(seq 1 300); do
     [ -s "$repo/build/host/results" ] && [ -s "$repo/build/windows/results" ] && break
   sleep 0.1
 done
-if [ "$(grep -c '^killed ctest' "$stub/started" 2>/dev/null)" != 2 ]; then
-  fail "the first run's two ctests did not start: $(cat "$stub/killed.log")"
+if [ "$(grep -c '^killed ctest' "$stub/started" 2>/dev/null)" != 2 ] ||
+  [ ! -s "$repo/build/host/results" ] || [ ! -s "$repo/build/windows/results" ]; then
+  fail "the first run's two ctests did not start writing into its tree: $(cat "$stub/killed.log")"
   exit 1
 fi
 kill -KILL -- "-$killed"
@@ -117,7 +121,8 @@ output=$(cd "$repo" && ORVANE_STUB_RUN=next ORVANE_TEST_ROOT=$marked_root timeou
 status=$?
 [ "$status" = 0 ] || fail "the next run ended with status $status: $output"
 last=$(tail -n 1 <<<"$output")
-[ "$last" = "tests: 5 passed, 0 failed" ] || fail "the next run's last line: '$last'"
+[[ "$last" =~ ^tests:\ [1-9][0-9]*\ passed,\ 0\ failed$ ]] || fail "the next run's last line: '$last'"
+[ "$(grep -c '^next ctest' "$stub/started")" = 2 ] || fail "the next run's ctests: $(cat "$stub/started")"
 if ! grep -q '^next ' "$stub/left-at-build" || grep -q '^next [1-9]' "$stub/left-at-build"; then
   fail "processes of the killed run still ran when the next run built: $(cat "$stub/left-at-build")"
 fi

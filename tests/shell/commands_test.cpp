@@ -146,10 +146,6 @@ TEST_F(CommandsTest, AboutShowsTheVersionAndCredits) {
   EXPECT_EQ(seen.text, ABOUT_TEXT);
   EXPECT_EQ(seen.text.rfind("Orvane v. 1.05\n", 0), 0u);
   EXPECT_GE(std::count(seen.text.begin(), seen.text.end(), '\n'), 2);
-  // The credits name the page the viewer shows.
-  std::string pageOfBytes = "one page of ";
-  pageOfBytes += std::to_string(testpage::PAGE_SIZE) + " bytes";
-  EXPECT_NE(seen.text.find(pageOfBytes), std::string::npos) << seen.text;
   EXPECT_EQ(seen.icon, LoadIconA(nullptr, IDI_INFORMATION));
 }
 

@@ -224,20 +224,27 @@ TEST_F(FindTest, TheDialogIsModalOwnedByTheWindowWithTheFocusInItsEditBox) {
 }
 
 TEST_F(FindTest, AHitShowsItsPageWithItsBytesSelectedInBothPanes) {
-  // Line 100 starts with "00100": offset 1600, page 3, line 16 of it.
+  // Line 100 starts with "00100".
+  const std::int64_t hit = ByteOffset(0, 100);
+  const std::int64_t page = hit / testpage::PAGE_SIZE;
   const FindSeen seen = Answering({{L"00100"}}, Find);
   EXPECT_TRUE(seen.messages.empty());
-  EXPECT_EQ(ViewNow(), HitView(3, 1600 - ByteOffset(3), 1605 - ByteOffset(3), FIVE_PAGES.lastPage));
-  EXPECT_EQ(ListRows(OffsetList).front(), testpage::OffsetLabel(ByteOffset(3)));
+  EXPECT_EQ(ViewNow(),
+            HitView(page, hit - ByteOffset(page), hit + 5 - ByteOffset(page), FIVE_PAGES.lastPage));
+  EXPECT_EQ(ListRows(OffsetList).front(), testpage::OffsetLabel(ByteOffset(page)));
   // The hit's pane has the focus, so that Copy takes the hit and the next search starts there.
   EXPECT_EQ(GetFocus(), HexPane);
 }
 
 TEST_F(FindTest, AHitAcrossAPagesEndIsSelectedToTheEndOfItsFirstPage) {
-  // "ijk" ends line 27, the page's last; "00028" starts page 1.
-  Answering({{L"ijk00028"}}, Find);
+  // The last three letters of the page's last line, then the number that starts page 1.
+  const std::string text = LineText(testpage::LINES_PER_PAGE + 1);
+  const std::size_t first =
+      static_cast<std::size_t>(ByteOffset(0, LAST_LINE, testpage::BYTES_PER_LINE - 3));
+  const std::string across = text.substr(first, 8);
+  Answering({{std::wstring(across.begin(), across.end())}}, Find);
   EXPECT_EQ(ViewNow(),
-            HitView(0, ByteOffset(0, LAST_LINE, 13), testpage::PAGE_SIZE, FIVE_PAGES.lastPage));
+            HitView(0, static_cast<std::int64_t>(first), testpage::PAGE_SIZE, FIVE_PAGES.lastPage));
 }
 
 TEST_F(FindTest, FindNextMovesOnAndGoesRoundTheEndAndFindPreviousGoesBack) {
@@ -246,7 +253,7 @@ TEST_F(FindTest, FindNextMovesOnAndGoesRoundTheEndAndFindPreviousGoesBack) {
   Answering({{L"abc"}}, Find);
   EXPECT_EQ(ViewNow(), HitView(0, 5, 8, FIVE_PAGES.lastPage));
   FindNext();
-  EXPECT_EQ(ViewNow(), HitView(0, 21, 24, FIVE_PAGES.lastPage));
+  EXPECT_EQ(ViewNow(), HitView(0, ByteOffset(0, 1, 5), ByteOffset(0, 1, 8), FIVE_PAGES.lastPage));
   FindPrevious();
   EXPECT_EQ(ViewNow(), HitView(0, 5, 8, FIVE_PAGES.lastPage));
   // Back past the file's start: the hit of its last line, which ends on its last byte.
@@ -270,7 +277,7 @@ TEST_F(FindTest, StartsAtTheCaretOrTheFirstByteOfThePageShown) {
   SendMessageA(HexPane, EM_SETSEL, testpage::HexPanePosition(2, 13) + 1,
                testpage::HexPanePosition(2, 13) + 1);
   Answering({{L"ijk"}}, Find);
-  EXPECT_EQ(ViewNow(), HitView(0, 45, 48, FIVE_PAGES.lastPage));
+  EXPECT_EQ(ViewNow(), HitView(0, ByteOffset(0, 2, 13), ByteOffset(0, 2, 16), FIVE_PAGES.lastPage));
 }
 
 // The choices as the dialog would have left them, so that F3 looks for them without it: under
@@ -349,7 +356,7 @@ TEST_F(FindTest, TheDialogRemembersItsLastTextAndChoices) {
   // Cancel kept them, and F3 looks for them without the dialog: the next "ab".
   const FindSeen next = Answering({}, FindNext);
   EXPECT_EQ(next.dialogs, 0);
-  EXPECT_EQ(ViewNow(), HitView(0, 21, 23, FIVE_PAGES.lastPage));
+  EXPECT_EQ(ViewNow(), HitView(0, ByteOffset(0, 1, 5), ByteOffset(0, 1, 7), FIVE_PAGES.lastPage));
 }
 
 TEST_F(FindTest, NothingWithoutADocument) {

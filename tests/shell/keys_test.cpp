@@ -262,26 +262,50 @@ TEST_F(KeysTest, OtherKeysInAPaneStayThePanes) {
       testpage::LAST_LINE * testpage::HEX_LINE_POSITIONS + 3 * testpage::BYTES_PER_LINE;
   constexpr LONG CHAR_END =
       testpage::LAST_LINE * testpage::CHAR_LINE_POSITIONS + testpage::BYTES_PER_LINE;
+  // Ctrl+Home and Ctrl+End go to the page's ends from any caret. With Shift they select from the
+  // caret: in HexPane before the space of line 1's byte 3, in CharPane before line 3's byte 9.
+  constexpr LONG ANY_CARET = 60;
+  const auto hexCaret = static_cast<LONG>(testpage::HexPanePosition(1, 3) + 2);
+  const auto charCaret = static_cast<LONG>(testpage::CharPanePosition(3, 9));
   const struct {
     const char* name;
     HWND* pane;
+    LONG caret;  // where the caret stands before the key
     WORD key;
     BYTE modifiers;
     PaneRange hex;  // both panes' selections after the key
     PaneRange chars;
   } cases[] = {
-      {"Ctrl+End in HexPane", &HexPane, VK_END, CTRL, {HEX_END, HEX_END}, {CHAR_END, CHAR_END}},
-      {"Ctrl+Home in HexPane", &HexPane, VK_HOME, CTRL, {0, 0}, {0, 0}},
-      {"Ctrl+End in CharPane", &CharPane, VK_END, CTRL, {HEX_END, HEX_END}, {CHAR_END, CHAR_END}},
-      {"Ctrl+Home in CharPane", &CharPane, VK_HOME, CTRL, {0, 0}, {0, 0}},
-      // From the caret at 60 (HexPane line 1, byte 3; CharPane line 3, byte 9) a selection.
-      {"Shift+Ctrl+Home in HexPane", &HexPane, VK_HOME, CTRL | SHIFT, {0, 60}, {0, 20}},
+      {"Ctrl+End in HexPane",
+       &HexPane,
+       ANY_CARET,
+       VK_END,
+       CTRL,
+       {HEX_END, HEX_END},
+       {CHAR_END, CHAR_END}},
+      {"Ctrl+Home in HexPane", &HexPane, ANY_CARET, VK_HOME, CTRL, {0, 0}, {0, 0}},
+      {"Ctrl+End in CharPane",
+       &CharPane,
+       ANY_CARET,
+       VK_END,
+       CTRL,
+       {HEX_END, HEX_END},
+       {CHAR_END, CHAR_END}},
+      {"Ctrl+Home in CharPane", &CharPane, ANY_CARET, VK_HOME, CTRL, {0, 0}, {0, 0}},
+      {"Shift+Ctrl+Home in HexPane",
+       &HexPane,
+       hexCaret,
+       VK_HOME,
+       CTRL | SHIFT,
+       {0, hexCaret},
+       {0, static_cast<LONG>(testpage::CharPanePosition(1, 3))}},
       {"Shift+Ctrl+End in CharPane",
        &CharPane,
+       charCaret,
        VK_END,
        CTRL | SHIFT,
-       {174, HEX_END},
-       {60, CHAR_END}},
+       {static_cast<LONG>(testpage::HexPanePosition(3, 9)), HEX_END},
+       {charCaret, CHAR_END}},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
@@ -289,7 +313,7 @@ TEST_F(KeysTest, OtherKeysInAPaneStayThePanes) {
     ShowFileIfExists(file);
     RunCommandEvent(CMD_FORWARD);
     FocusAndTrack(*c.pane);
-    SendMessageA(*c.pane, EM_SETSEL, 60, 60);
+    SendMessageA(*c.pane, EM_SETSEL, static_cast<WPARAM>(c.caret), c.caret);
     PressKey(c.key, c.modifiers);
     EXPECT_EQ(viewerState.currentPage, 1);
     EXPECT_EQ(SelectedRange(HexPane), c.hex);

@@ -1,4 +1,4 @@
-// The one-line dialog's answerer: a thread timer that finds the dialog by its caption.
+// The Go to dialog's answerer: a thread timer that finds the dialog by its caption.
 #include "tests/support/line_dialog_answerer.h"
 
 #include "tests/support/gui_support.h"

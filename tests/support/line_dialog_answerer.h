@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-// Answering a one-line dialog (Go to) as a user would, from a thread timer that the dialog's modal
-// loop dispatches: one step a tick, each typing a text into the edit box and then pressing Enter,
+// Answering the Go to dialog as a user would, from a thread timer that the dialog's modal loop
+// dispatches: one step a tick, each typing a text into the edit box and then pressing Enter,
 // pressing Esc, or clicking Cancel, and noting the problem line the step left.
 
 enum class LineDialogKey { ENTER, ESCAPE, CANCEL_BUTTON };

@@ -48,7 +48,10 @@ ScreenArea ScreenOnceCaughtUp(HWND window, const RECT& rect) {
     if (!screen.pixels.empty() && screen.pixels == PixelsOf(window, rect, false).pixels) {
       return screen;
     }
-    Sleep(20);
+    // A wait as the message loop waits, for nothing but the time: Wine puts what a window painted
+    // on the screen when its thread waits so, which a test that only paints and reads may not do
+    // for a long while. Nothing is taken from the queue.
+    MsgWaitForMultipleObjects(0, nullptr, FALSE, 20, 0);
   }
   return ScreenArea{window, rect, {}};
 }

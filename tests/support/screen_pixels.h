@@ -33,6 +33,8 @@ ScreenArea PixelsOf(HWND window, const RECT& rect, bool fromScreen);
 
 // `rect` of `window` as the screen shows it once the screen has caught up with what the window
 // painted: the system puts a window's drawing on the screen a little later. Paints what is
-// waiting to be painted first, and invalidates nothing. No pixels when the two copies never agree
-// within seconds.
+// waiting to be painted first, waits between tries as a message loop waits (which Wine needs to
+// put the drawing on the screen at all) without taking a message from the queue, and invalidates
+// nothing. No pixels when the
+// two copies never agree within seconds.
 ScreenArea ScreenOnceCaughtUp(HWND window, const RECT& rect);

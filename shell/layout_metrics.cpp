@@ -1,0 +1,66 @@
+// Measuring the controls for MainWindow's layout.
+#include "shell/layout_metrics.h"
+
+#include <windows.h>
+#include <richedit.h>
+
+#include <algorithm>
+#include <cstdint>
+
+#include "core/page_renderer.h"
+#include "core/paging.h"
+#include "core/selection_mapping.h"
+#include "framework/controls.h"
+#include "framework/font.h"
+#include "framework/toolbar.h"
+#include "shell/page_display.h"
+#include "shell/shell_state.h"
+
+namespace {
+
+// The largest file whose readout the window shows whole: its page numbers and its last byte's
+// position have the most digits of any readout.
+constexpr std::int64_t LARGEST_FILE_LENGTH = std::int64_t{1} << 40;
+
+POINT PositionOf(HWND pane, LONG at) {
+  POINTL point{};
+  SendMessageA(pane, EM_POSFROMCHAR, reinterpret_cast<WPARAM>(&point), at);
+  return POINT{point.x, point.y};
+}
+
+int HeightOf(HWND control) {
+  RECT rect{};
+  if (control == nullptr || !GetWindowRect(control, &rect)) return 0;
+  return rect.bottom - rect.top;
+}
+
+}  // namespace
+
+LayoutMetrics MeasureLayoutMetrics() {
+  LayoutMetrics metrics;
+  metrics.pixelsPerInch = ScreenPixelsPerInch();
+
+  // The pane's metrics are the ones its own document gives it: the Rich Edit control turns the
+  // document's point size into pixels by rounding of its own, which a font made here need not
+  // match. A page of two lines, the second starting where the first ends.
+  const PageBuffer twoLines{};
+  const PageDocument document = RenderPage(twoLines, 0, 2 * BYTES_PER_LINE, viewerState.paneColors);
+  StreamRtf(HexPane, document.hexRtf);
+  const POINT first = PositionOf(HexPane, 0);
+  const auto secondLine = static_cast<LONG>(SendMessageA(HexPane, EM_LINEINDEX, 1, 0));
+  metrics.paneLineHeight = PositionOf(HexPane, secondLine).y - first.y;
+  metrics.paneCellWidth = PositionOf(HexPane, 1).x - first.x;
+  SetWindowTextA(HexPane, "");
+
+  metrics.listRowHeight = ListRowHeight(OffsetList);
+  metrics.listLabelWidth = DrawnTextWidth(OffsetList, document.offsetLabels.front().c_str());
+
+  const std::int64_t lastPage = LastPageForLength(LARGEST_FILE_LENGTH);
+  metrics.readoutText = DrawnTextSize(
+      PositionLabel, PositionText(lastPage, lastPage, LARGEST_FILE_LENGTH - 1).c_str());
+
+  metrics.toolbarHeight = HeightOf(Toolbar);
+  metrics.toolbarItemsRight = Toolbar != nullptr ? std::max(RightEdgeOfLastItem(Toolbar), 0) : 0;
+  metrics.statusBarHeight = HeightOf(StatusBar);
+  return metrics;
+}
