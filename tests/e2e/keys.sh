@@ -11,11 +11,12 @@ start_viewer || e2e_finish
 check rows 0 "started without a file"
 press Next Prior ctrl+g
 press ctrl+o
+# The keys are taken in order: a Go to dialog that Ctrl+G opened without a file would take Ctrl+O,
+# and no Open dialog would come.
 if answer_open "$file"; then
   check status "$(esc "$file")" "the file opened with Ctrl+O"
   check rows "$LINES_PER_PAGE" "the opened file's first page"
-  # The keys before Ctrl+O, taken in order before it, left the label as start-up made it.
-  check label "$(readout 0 "$last" 0)" "the first byte after the keys without a file"
+  check label "$(readout 0 "$last" 0)" "the opened file's first byte"
 else
   e2e_fail "no Open dialog for Ctrl+O"
   e2e_finish

@@ -58,27 +58,6 @@ struct Answerer {
 };
 Answerer answerer;
 
-struct CaptionSearch {
-  const char* caption;
-  HWND found;
-};
-
-BOOL CALLBACK NoteCaptioned(HWND window, LPARAM data) {
-  auto* search = reinterpret_cast<CaptionSearch*>(data);
-  if (IsWindowVisible(window) && WindowText(window) == search->caption) {
-    search->found = window;
-    return FALSE;
-  }
-  return TRUE;
-}
-
-// The thread's visible top-level window with that caption, or null.
-HWND TopWindowCaptioned(const char* caption) {
-  CaptionSearch search{caption, nullptr};
-  EnumThreadWindows(GetCurrentThreadId(), NoteCaptioned, reinterpret_cast<LPARAM>(&search));
-  return search.found;
-}
-
 std::wstring WideText(HWND window) {
   wchar_t text[512] = {};
   GetWindowTextW(window, text, 512);
@@ -131,7 +110,7 @@ void AnswerFindDialog(HWND dialog) {
 }
 
 void CALLBACK AnswerTimer(HWND, UINT, UINT_PTR, DWORD) {
-  if (HWND find = TopWindowCaptioned("Find")) {
+  if (HWND find = DialogCaptioned("Find")) {
     if (GetDlgItem(find, ID_FIND_TEXT) != nullptr) {
       AnswerFindDialog(find);
     } else {
@@ -140,7 +119,7 @@ void CALLBACK AnswerTimer(HWND, UINT, UINT_PTR, DWORD) {
     }
     return;
   }
-  if (HWND progress = TopWindowCaptioned("Searching")) {
+  if (HWND progress = DialogCaptioned("Searching")) {
     answerer.seen.progress.push_back(WindowText(GetDlgItem(progress, ID_PROGRESS_TEXT)));
     if (answerer.progressAnswer == ProgressAnswer::CANCEL_BUTTON) {
       PostMessageA(progress, WM_COMMAND, MAKEWPARAM(IDCANCEL, BN_CLICKED), 0);
@@ -405,7 +384,7 @@ TEST_F(FindTest, CancelOrEscapeHalfWayThroughALargeFileChangesNothing) {
     EXPECT_NE(shown, "Searching the file: 100 %");
     EXPECT_TRUE(seen.messages.empty());
     EXPECT_EQ(ViewNow(), before);
-    EXPECT_EQ(TopWindowCaptioned("Searching"), nullptr);
+    EXPECT_EQ(DialogCaptioned("Searching"), nullptr);
     EXPECT_EQ(GetFocus(), HexPane);
   }
 }

@@ -31,23 +31,6 @@ struct Answering {
 };
 Answering answering;
 
-struct Search {
-  const std::string* title;
-  HWND found;
-};
-
-BOOL CALLBACK FindDialog(HWND window, LPARAM data) {
-  auto* search = reinterpret_cast<Search*>(data);
-  char className[64] = {};
-  GetClassNameA(window, className, sizeof(className));
-  if (lstrcmpA(className, "#32770") == 0 && IsWindowVisible(window) &&
-      WindowText(window) == *search->title) {
-    search->found = window;
-    return FALSE;
-  }
-  return TRUE;
-}
-
 BOOL CALLBACK FindEdit(HWND window, LPARAM data) {
   char className[64] = {};
   GetClassNameA(window, className, sizeof(className));
@@ -122,14 +105,13 @@ void AnswerMessageBox(HWND box) {
 // Runs from the dialog's own modal loop, which dispatches the thread's timer messages.
 void CALLBACK AnswerTimer(HWND, UINT, UINT_PTR, DWORD) {
   if (answering.confirming) return;
-  Search search{&answering.title, nullptr};
-  EnumThreadWindows(GetCurrentThreadId(), FindDialog, reinterpret_cast<LPARAM>(&search));
-  if (search.found == nullptr) return;
-  if (!answering.seen.seen) NoteOtherWindows(search.found);
-  if (GetDlgItem(search.found, FILE_NAME_BOX_ID) != nullptr) {
-    AnswerOpenDialog(search.found);
+  HWND dialog = DialogCaptioned(answering.title);
+  if (dialog == nullptr) return;
+  if (!answering.seen.seen) NoteOtherWindows(dialog);
+  if (GetDlgItem(dialog, FILE_NAME_BOX_ID) != nullptr) {
+    AnswerOpenDialog(dialog);
   } else if (!answering.seen.seen) {
-    AnswerMessageBox(search.found);
+    AnswerMessageBox(dialog);
   }
 }
 

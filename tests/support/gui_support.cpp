@@ -18,6 +18,31 @@ std::string ClassName(HWND window) {
   return name;
 }
 
+namespace {
+
+struct CaptionSearch {
+  const std::string* caption;
+  HWND found;
+};
+
+BOOL CALLBACK NoteDialogCaptioned(HWND window, LPARAM data) {
+  auto* search = reinterpret_cast<CaptionSearch*>(data);
+  if (ClassName(window) == "#32770" && IsWindowVisible(window) &&
+      WindowText(window) == *search->caption) {
+    search->found = window;
+    return FALSE;
+  }
+  return TRUE;
+}
+
+}  // namespace
+
+HWND DialogCaptioned(const std::string& caption) {
+  CaptionSearch search{&caption, nullptr};
+  EnumThreadWindows(GetCurrentThreadId(), NoteDialogCaptioned, reinterpret_cast<LPARAM>(&search));
+  return search.found;
+}
+
 std::vector<std::string> ListRows(HWND list) {
   std::vector<std::string> rows;
   const LRESULT count = SendMessageA(list, LB_GETCOUNT, 0, 0);

@@ -20,6 +20,8 @@ struct PaneRange {
   bool operator==(const PaneRange&) const = default;
 };
 PaneRange SelectedRange(HWND pane);
+// The thread's visible dialog window (a dialog or a message box) captioned `caption`, or null.
+HWND DialogCaptioned(const std::string& caption);
 // A window's rectangle in the client coordinates of its parent.
 RECT RectInParent(HWND window);
 

@@ -16,21 +16,6 @@ struct LineAnswering {
 };
 LineAnswering answering;
 
-struct Search {
-  const std::string* title;
-  HWND found;
-};
-
-BOOL CALLBACK FindDialog(HWND window, LPARAM data) {
-  auto* search = reinterpret_cast<Search*>(data);
-  if (ClassName(window) == "#32770" && IsWindowVisible(window) &&
-      WindowText(window) == *search->title) {
-    search->found = window;
-    return FALSE;
-  }
-  return TRUE;
-}
-
 HWND ChildOfClass(HWND dialog, const char* kind, int index = 0) {
   for (HWND child = GetWindow(dialog, GW_CHILD); child != nullptr;
        child = GetWindow(child, GW_HWNDNEXT)) {
@@ -110,24 +95,23 @@ void TakeStep(HWND dialog, const LineDialogStep& step) {
 
 // Runs from the dialog's own modal loop, which dispatches the thread's timer messages.
 void CALLBACK LineAnswerTimer(HWND, UINT, UINT_PTR, DWORD) {
-  Search search{&answering.title, nullptr};
-  EnumThreadWindows(GetCurrentThreadId(), FindDialog, reinterpret_cast<LPARAM>(&search));
+  HWND dialog = DialogCaptioned(answering.title);
   if (answering.stepPending) {
     answering.stepPending = false;
-    if (search.found == nullptr) {
+    if (dialog == nullptr) {
       answering.seen.closed = true;
       return;
     }
-    NoteOutcome(search.found);
+    NoteOutcome(dialog);
   }
-  if (search.found == nullptr) return;
-  if (!answering.seen.seen) NoteDialog(search.found);
+  if (dialog == nullptr) return;
+  if (!answering.seen.seen) NoteDialog(dialog);
   if (answering.next >= answering.steps.size()) {
     // Out of steps with the dialog still up: close it, so that the test goes on.
-    PostMessageA(search.found, WM_COMMAND, MAKEWPARAM(IDCANCEL, BN_CLICKED), 0);
+    PostMessageA(dialog, WM_COMMAND, MAKEWPARAM(IDCANCEL, BN_CLICKED), 0);
     return;
   }
-  TakeStep(search.found, answering.steps[answering.next++]);
+  TakeStep(dialog, answering.steps[answering.next++]);
   ++answering.seen.stepsTaken;
   answering.stepPending = true;
 }
