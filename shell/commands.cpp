@@ -73,7 +73,7 @@ void OnCopy() {
 void OnGoTo() {
   // Without a document there is no offset to go to.
   if (!DocumentLoaded(viewerState)) return;
-  const std::optional<std::int64_t> offset = ShowGoToDialog(viewerState.fileLength);
+  const std::optional<std::int64_t> offset = ShowGoToDialog(MainWindow, viewerState.fileLength);
   if (!offset) return;
   // One page read, whatever the file's size: the page that holds the byte. A page that cannot be
   // read leaves the view as it was.

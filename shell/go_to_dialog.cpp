@@ -8,7 +8,6 @@
 #include "core/offset_input.h"
 #include "framework/system_callback.h"
 #include "shell/go_to_dialog_ids.h"
-#include "shell/shell_state.h"
 
 namespace {
 
@@ -74,11 +73,10 @@ INT_PTR CALLBACK GoToDialogProc(HWND dialog, UINT message, WPARAM wParam, LPARAM
 
 }  // namespace
 
-std::optional<std::int64_t> ShowGoToDialog(std::int64_t fileLength) {
+std::optional<std::int64_t> ShowGoToDialog(HWND owner, std::int64_t fileLength) {
   GoToDialogState state{fileLength, 0};
-  const INT_PTR answer =
-      DialogBoxParamW(GetModuleHandleW(nullptr), MAKEINTRESOURCEW(GO_TO_DIALOG), MainWindow,
-                      GoToDialogProc, reinterpret_cast<LPARAM>(&state));
+  const INT_PTR answer = DialogBoxParamW(GetModuleHandleW(nullptr), MAKEINTRESOURCEW(GO_TO_DIALOG),
+                                         owner, GoToDialogProc, reinterpret_cast<LPARAM>(&state));
   if (answer != IDOK) return std::nullopt;
   return state.offset;
 }
