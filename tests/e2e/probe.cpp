@@ -4,7 +4,7 @@
 //   probe state              the window, its controls and the toolbar buttons, one key=value a line
 //   probe point hex|char N   screen point inside character N of a pane: "x y"
 //   probe box TITLE          a dialog or message box with that caption: its text, icon, owner
-//                            and place; for the open dialog its file name box
+//                            and place; for the open dialog its file name box (in UTF-8)
 //   probe answer TITLE       presses OK in that message box
 //   probe clipboard          the clipboard's text
 //   probe set-clipboard T    puts T on the clipboard
@@ -56,6 +56,22 @@ std::string WindowText(HWND window) {
   const LRESULT length =
       SendMessageA(window, WM_GETTEXT, text.size(), reinterpret_cast<LPARAM>(text.data()));
   return std::string(text.data(), length > 0 ? static_cast<std::size_t>(length) : 0);
+}
+
+// The text as the user sees it, in UTF-8: the ANSI text holds the system's best-fit stand-ins for
+// what the code page lacks ("a" for a fullwidth "ａ", "?" for CJK letters).
+std::string WideWindowText(HWND window) {
+  std::vector<wchar_t> text(32768, L'\0');
+  const LRESULT length =
+      SendMessageW(window, WM_GETTEXT, text.size(), reinterpret_cast<LPARAM>(text.data()));
+  if (length <= 0) return "";
+  const int size = WideCharToMultiByte(CP_UTF8, 0, text.data(), static_cast<int>(length), nullptr,
+                                       0, nullptr, nullptr);
+  std::string utf8(size > 0 ? static_cast<std::size_t>(size) : 0, '\0');
+  if (size > 0)
+    WideCharToMultiByte(CP_UTF8, 0, text.data(), static_cast<int>(length), utf8.data(), size,
+                        nullptr, nullptr);
+  return utf8;
 }
 
 std::string ClassOf(HWND window) {
@@ -388,7 +404,7 @@ int Box(const char* title) {
   if (HWND nameBox = GetDlgItem(box, 0x47C)) {
     HWND edit = nullptr;
     EnumChildWindows(nameBox, FindChildOfClass<EDIT_CLASS>, reinterpret_cast<LPARAM>(&edit));
-    Print("file_name", edit != nullptr ? WindowText(edit) : "");
+    Print("file_name", edit != nullptr ? WideWindowText(edit) : "");
     HWND folderView = nullptr;
     EnumChildWindows(box, FindChildOfClass<FOLDER_VIEW_CLASS>,
                      reinterpret_cast<LPARAM>(&folderView));
