@@ -297,6 +297,32 @@ TEST(FileSearchTest, AShortReadAtTheRealBlockSizeSearchesOnlyTheFilesBytes) {
   }
 }
 
+TEST(FileSearchTest, NoBytePastTheOnesReadCountsAtAnyBlockEdge) {
+  // "ab" in UTF-16 LE is 61 00 62 00; the file holds it everywhere but its last byte, 01 for 00,
+  // so that the zero bytes a block's buffer may hold after the ones read would complete a hit at
+  // every edge of every block size, in either direction, through either loop.
+  TempDir dir;
+  const Pattern pattern = TextPattern(L"ab", TextEncoding::UTF_16_LE, true);
+  Bytes bytes;
+  while (bytes.size() < 80) bytes.insert(bytes.end(), {0x61, 0x00, 0x62, 0x01});
+  for (const std::size_t length :
+       {std::size_t{3}, std::size_t{4}, std::size_t{39}, std::size_t{80}}) {
+    const std::string path =
+        dir.Write("edges-" + std::to_string(length) + ".bin",
+                  Bytes(bytes.begin(), bytes.begin() + static_cast<std::ptrdiff_t>(length)));
+    for (std::int64_t blockSize = 1; blockSize <= 20; ++blockSize) {
+      for (const bool backward : {false, true}) {
+        for (const std::int64_t searchedTo :
+             {static_cast<std::int64_t>(length), std::int64_t{100}}) {
+          EXPECT_EQ(Search(path, pattern, backward, searchedTo, 0, blockSize).hit, -1)
+              << "file of " << length << ", blocks of " << blockSize
+              << (backward ? ", backwards" : ", forwards");
+        }
+      }
+    }
+  }
+}
+
 // The random comparison's characters: letters with the other case the pattern folds to, and
 // characters that match only themselves (a sign, letters whose other case Windows-1252 lacks,
 // characters past it, one past the basic plane).
