@@ -12,6 +12,7 @@
 #include "shell/page_display.h"
 #include "shell/selection_sync.h"
 #include "shell/shell_state.h"
+#include "shell/worked_pane.h"
 
 namespace {
 
@@ -27,9 +28,8 @@ std::optional<std::int64_t> MeasureDocumentOrSay(const char* caption) {
 
 void OnRefresh() {
   if (!DocumentLoaded(viewerState)) return;
-  // The pane whose selection the others mirror: the one the user worked in, HexPane before
-  // either had the focus (where Go to puts its caret).
-  HWND lead = viewerState.focusedPane == CharPane ? CharPane : HexPane;
+  // The pane whose selection the others mirror.
+  HWND lead = WorkedPane();
   DWORD selStart = 0;
   DWORD selEnd = 0;
   SendMessageA(lead, EM_GETSEL, reinterpret_cast<WPARAM>(&selStart),
