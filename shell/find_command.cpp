@@ -87,8 +87,7 @@ void Search(const FindChoices& choices, bool backward) {
   const std::int64_t length = file ? FileLength(file) : -1;
   PumpResult result{PumpOutcome::READ_FAILED, -1};
   if (length >= 0) {
-    FileSearch search = StartFileSearch(pattern.bytes, CaseMatters(choices), backward, length,
-                                        SearchOrigin(backward));
+    FileSearch search = StartFileSearch(pattern, backward, length, SearchOrigin(backward));
     result = RunSearchPump(search, file);
   }
   switch (result.outcome) {
