@@ -730,12 +730,13 @@ TEST_F(FindTest, FindSearchesTheFileAsItIsNow) {
                                kept + 5 - ByteOffset(keptPage), shrunkLast));
   const View before = ViewNow();
   LookFor(L"00150");
-  EXPECT_EQ(Answering({}, FindNext).messages, std::vector<std::string>{"Can't find \"00150\"."});
+  EXPECT_EQ(Answering({}, FindNext).messages, std::vector<std::wstring>{L"Can't find \"00150\"."});
   EXPECT_EQ(ViewNow(), before);
 
   ASSERT_TRUE(DeleteFileA(file_.c_str()));
   LookFor(L"00040");
-  EXPECT_EQ(Answering({}, FindNext).messages, std::vector<std::string>{"The file can't be read."});
+  EXPECT_EQ(Answering({}, FindNext).messages,
+            std::vector<std::wstring>{L"The file can't be read."});
   EXPECT_EQ(ViewNow(), before);
 }
 
