@@ -26,27 +26,27 @@ std::wstring DialogItemText(HWND dialog, int id) {
 // The encoding list, in its order.
 struct EncodingName {
   TextEncoding encoding;
-  const wchar_t* name;
+  const char* name;
 };
 constexpr EncodingName ENCODING_NAMES[] = {
-    {TextEncoding::WINDOWS_1252, L"Windows-1252"},
-    {TextEncoding::UTF_8, L"UTF-8"},
-    {TextEncoding::UTF_16_LE, L"UTF-16 LE"},
-    {TextEncoding::UTF_16_BE, L"UTF-16 BE"},
+    {TextEncoding::WINDOWS_1252, "Windows-1252"},
+    {TextEncoding::UTF_8, "UTF-8"},
+    {TextEncoding::UTF_16_LE, "UTF-16 LE"},
+    {TextEncoding::UTF_16_BE, "UTF-16 BE"},
 };
 
 void FillEncodings(HWND dialog, TextEncoding chosen) {
   HWND list = GetDlgItem(dialog, ID_FIND_ENCODING);
   for (const EncodingName& entry : ENCODING_NAMES) {
-    SendMessageW(list, CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(entry.name));
+    SendMessageA(list, CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(entry.name));
     if (entry.encoding == chosen) {
-      SendMessageW(list, CB_SETCURSEL, static_cast<WPARAM>(&entry - ENCODING_NAMES), 0);
+      SendMessageA(list, CB_SETCURSEL, static_cast<WPARAM>(&entry - ENCODING_NAMES), 0);
     }
   }
 }
 
 TextEncoding ChosenEncoding(HWND dialog) {
-  const LRESULT index = SendDlgItemMessageW(dialog, ID_FIND_ENCODING, CB_GETCURSEL, 0, 0);
+  const LRESULT index = SendMessageA(GetDlgItem(dialog, ID_FIND_ENCODING), CB_GETCURSEL, 0, 0);
   if (index < 0 || index >= static_cast<LRESULT>(std::size(ENCODING_NAMES))) {
     return TextEncoding::WINDOWS_1252;
   }
