@@ -1,8 +1,9 @@
 // What a user sees at the screen's pixels-per-inch setting that this process runs at (the tests
 // run at 96, 120, 144 and 192): one fixed window, larger than at 96 on a larger setting, wholly on
 // the screen, its controls apart from one another; a full page in every line and row, none
-// wrapped, no scroll bar; the longest readout whole; a selection mirrored into the other pane with
-// its line's row marked, on the screen as it shows after the whole window is painted anew.
+// wrapped, no scroll bar, each row level with its line; the longest readout and the widest labels
+// whole; a selection mirrored into the other pane with its line's row marked, on the screen as it
+// shows after the whole window is painted anew.
 #include <windows.h>
 #include <commctrl.h>
 #include <richedit.h>
