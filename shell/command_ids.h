@@ -19,3 +19,5 @@ constexpr int CMD_GO_TO = 13;
 constexpr int CMD_FIND = 14;
 constexpr int CMD_FIND_NEXT = 15;
 constexpr int CMD_FIND_PREVIOUS = 16;
+// Opens or closes the Inspector (shell/inspector_window.h).
+constexpr int CMD_INSPECTOR = 17;

@@ -13,6 +13,7 @@
 #include "shell/command_ids.h"
 #include "shell/find_command.h"
 #include "shell/go_to_dialog.h"
+#include "shell/inspector_window.h"
 #include "shell/main_window.h"
 #include "shell/page_display.h"
 #include "shell/position_label.h"
@@ -41,6 +42,7 @@ void OnNew() {
   SetStatusText("");
   // No document is loaded: the label goes back to its start-up text.
   ShowPositionText(START_UP_POSITION_TEXT);
+  ShowInspected();
 }
 
 void OnOpen() {
@@ -120,6 +122,9 @@ void RunCommand(int id) {
       break;
     case CMD_FIND_PREVIOUS:
       OnFindNext(true);
+      break;
+    case CMD_INSPECTOR:
+      ToggleInspector();
       break;
     default:
       break;

@@ -10,6 +10,7 @@
 #include "core/selection_mapping.h"
 #include "framework/controls.h"
 #include "framework/system_callback.h"
+#include "shell/inspector_window.h"
 #include "shell/position_label.h"
 #include "shell/shell_state.h"
 
@@ -45,6 +46,8 @@ void ShowPositionOf(HWND control, const LeadingSelection& selection) {
       BytePosition(control == HexPane, selection.end, selection.lineOfEnd, viewerState.currentPage);
   ShowPositionText(
       PositionTextInPlace(viewerState.currentPage, viewerState.lastPage, position).text);
+  // Last, after the label: the Inspector's text is the one part of a sync that allocates.
+  ShowInspected();
 }
 
 }  // namespace
