@@ -33,7 +33,7 @@ constexpr int TEXT_PADDING_AT_96 = 6;
 WNDPROC savedTextBoxProc = nullptr;
 // The text the box shows, as it was handed to it: a text that has not changed is not set again,
 // which would drop what the user has selected in it.
-std::wstring shownText;
+std::string shownText;
 
 // The pane the user worked in last; HexPane until either pane has had the focus, where the sync
 // from OffsetList puts the caret.
@@ -70,28 +70,19 @@ std::string InspectedText() {
   return InspectorText(InspectBytes(viewerState, shownPage, selected.first, selected.length));
 }
 
-std::wstring WideOf(const std::string& utf8) {
-  if (utf8.empty()) return std::wstring();
-  const int length =
-      MultiByteToWideChar(CP_UTF8, 0, utf8.data(), static_cast<int>(utf8.size()), nullptr, 0);
-  std::wstring wide(static_cast<std::size_t>(std::max(length, 0)), L'\0');
-  MultiByteToWideChar(CP_UTF8, 0, utf8.data(), static_cast<int>(utf8.size()), wide.data(), length);
-  return wide;
-}
-
-void SetBoxText(const std::wstring& text) {
+void SetBoxText(const std::string& text) {
   if (text == shownText) return;
   shownText = text;
-  SetWindowTextW(InspectorTextBox, text.c_str());
+  SetWindowTextA(InspectorTextBox, text.c_str());
 }
 
 void PutInspectedText() {
   try {
-    SetBoxText(WideOf(InspectedText()));
+    SetBoxText(InspectedText());
   } catch (const std::bad_alloc&) {
     // A text that could not be made must not leave the one before standing beside other bytes.
     shownText.clear();
-    SetWindowTextW(InspectorTextBox, L"");
+    SetWindowTextA(InspectorTextBox, "");
   }
 }
 
@@ -111,7 +102,7 @@ LRESULT CALLBACK TextBoxProc(HWND box, UINT message, WPARAM wParam, LPARAM lPara
   }
   // The characters of those keys (Esc, and the Tab that Ctrl+I types) are not the text's.
   if (message == WM_CHAR && (wParam == VK_ESCAPE || wParam == '\t')) return 0;
-  return CallWindowProcW(savedTextBoxProc, box, message, wParam, lParam);
+  return CallWindowProcA(savedTextBoxProc, box, message, wParam, lParam);
 }
 
 LRESULT HandleInspectorMessage(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
@@ -159,37 +150,30 @@ bool RegisterInspectorClass() {
 }
 
 // Texts whose lines are as wide as the Inspector's lines get, and as many: the largest offsets of
-// the files the window shows whole (2^40 bytes), the extremes of every number, the longest
-// dates, characters of every length and a value cut short by the file's end.
+// the files the window shows whole (2^40 bytes); bytes that start every kind of character, and
+// none, followed by bytes that continue them, end them or break them, which between them give
+// the extremes of the numbers; and every count of bytes short of a value's.
 std::vector<std::string> WidestTexts() {
   constexpr std::int64_t LARGEST_OFFSET = (std::int64_t{1} << 40) - 1;
-  const std::uint8_t samples[][8] = {
-      {0x80, 0x80, 0x80, 0x80, 0x80, 0x80, 0x80, 0x80},
-      {0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF},
-      {0x00, 0x00, 0x00, 0x80, 0x00, 0x00, 0x00, 0x80},
-      {0x80, 0x00, 0x00, 0x00, 0x80, 0x00, 0x00, 0x00},
-      {0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xEF, 0xFF},
-      {0xFF, 0xEF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF},
-      {0x01, 0x00, 0x00, 0x80, 0x00, 0x00, 0x00, 0x80},
-      {0x80, 0x00, 0x00, 0x01, 0x00, 0x00, 0x00, 0x01},
-      {0x00, 0x00, 0x10, 0x80, 0x00, 0x00, 0x10, 0x80},
-      {0xFF, 0xFF, 0xFF, 0x7F, 0xFF, 0xFF, 0xFF, 0x7F},
-      {0x7F, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0x7F},
-      {0xF4, 0x8F, 0xBF, 0xBF, 0xFF, 0xDB, 0xFF, 0xDF},
-      {0xF0, 0x9F, 0x98, 0x80, 0x3D, 0xD8, 0x00, 0xDE},
-      {0xC0, 0x80, 0xED, 0xA0, 0x80, 0x00, 0xDC, 0x00},
-      {0xE0, 0x80, 0x80, 0xF8, 0x88, 0x80, 0x80, 0x80},
-  };
+  constexpr std::uint8_t FIRST_BYTES[] = {0x00, 0x41, 0x7F, 0x80, 0xBF, 0xC0, 0xC2, 0xDF,
+                                          0xE0, 0xED, 0xEF, 0xF0, 0xF4, 0xF7, 0xF8, 0xFF};
+  constexpr std::uint8_t LATER_BYTES[] = {0x00, 0x10, 0x41, 0x7F, 0x80,
+                                          0xBF, 0xD8, 0xDC, 0xEF, 0xFF};
   std::vector<std::string> texts{InspectorTextWithoutFile()};
-  for (const auto& bytes : samples) {
-    for (int available = 0; available <= INSPECTED_BYTES_MOST; ++available) {
-      InspectedBytes inspected;
-      inspected.first = LARGEST_OFFSET - available;
-      inspected.length = LARGEST_OFFSET - available;
-      std::copy(bytes, bytes + 8, inspected.bytes);
-      inspected.available = available;
+  InspectedBytes inspected;
+  inspected.first = LARGEST_OFFSET;
+  inspected.length = LARGEST_OFFSET;
+  inspected.available = INSPECTED_BYTES_MOST;
+  for (const std::uint8_t first : FIRST_BYTES) {
+    for (const std::uint8_t later : LATER_BYTES) {
+      inspected.bytes[0] = first;
+      std::fill(inspected.bytes + 1, inspected.bytes + INSPECTED_BYTES_MOST, later);
       texts.push_back(InspectorText(inspected));
     }
+  }
+  for (int available = 0; available < INSPECTED_BYTES_MOST; ++available) {
+    inspected.available = available;
+    texts.push_back(InspectorText(inspected));
   }
   return texts;
 }
@@ -201,13 +185,12 @@ SIZE TextExtent(HWND box, const std::vector<std::string>& texts) {
   if (dc == nullptr) return extent;
   HGDIOBJ before = SelectObject(dc, reinterpret_cast<HFONT>(SendMessageA(box, WM_GETFONT, 0, 0)));
   for (const std::string& text : texts) {
-    const std::wstring wide = WideOf(text);
     LONG lines = 0;
-    for (std::size_t start = 0; start < wide.size();) {
-      std::size_t end = wide.find(L"\r\n", start);
-      if (end == std::wstring::npos) end = wide.size();
+    for (std::size_t start = 0; start < text.size();) {
+      std::size_t end = text.find("\r\n", start);
+      if (end == std::string::npos) end = text.size();
       SIZE line{};
-      GetTextExtentPoint32W(dc, wide.data() + start, static_cast<int>(end - start), &line);
+      GetTextExtentPoint32A(dc, text.data() + start, static_cast<int>(end - start), &line);
       extent.cx = std::max(extent.cx, line.cx);
       ++lines;
       start = end + 2;
@@ -221,11 +204,11 @@ SIZE TextExtent(HWND box, const std::vector<std::string>& texts) {
 
 // How far apart the box sets its lines, as it draws them.
 int LineSpacing(HWND box) {
-  SetWindowTextW(box, L"0\r\n0");
+  SetWindowTextA(box, "0\r\n0");
   const auto second = static_cast<WPARAM>(SendMessageA(box, EM_LINEINDEX, 1, 0));
   const int spacing = HIWORD(SendMessageA(box, EM_POSFROMCHAR, second, 0)) -
                       HIWORD(SendMessageA(box, EM_POSFROMCHAR, 0, 0));
-  SetWindowTextW(box, L"");
+  SetWindowTextA(box, "");
   return spacing;
 }
 
@@ -255,10 +238,9 @@ bool MakeInspector() {
   InspectorWindow = CreateWindowExA(0, INSPECTOR_CLASS, INSPECTOR_CAPTION, INSPECTOR_STYLE, 0, 0, 0,
                                     0, MainWindow, nullptr, instance, nullptr);
   if (InspectorWindow == nullptr) return false;
-  // Wide, so that a character of the text shows as itself whatever the code page. As wide as the
-  // screen until it is laid out, so that nothing measured in it wraps.
-  InspectorTextBox = CreateWindowExW(
-      0, L"EDIT", L"", WS_CHILD | WS_VISIBLE | ES_MULTILINE | ES_READONLY | ES_AUTOHSCROLL, 0, 0,
+  // As wide as the screen until it is laid out, so that nothing measured in it wraps.
+  InspectorTextBox = CreateWindowExA(
+      0, "EDIT", "", WS_CHILD | WS_VISIBLE | ES_MULTILINE | ES_READONLY | ES_AUTOHSCROLL, 0, 0,
       GetSystemMetrics(SM_CXSCREEN), GetSystemMetrics(SM_CYSCREEN), InspectorWindow,
       reinterpret_cast<HMENU>(static_cast<INT_PTR>(TEXT_BOX_ID)), instance, nullptr);
   if (InspectorTextBox == nullptr) {
@@ -267,8 +249,8 @@ bool MakeInspector() {
     return false;
   }
   SetControlFont(InspectorTextBox, static_cast<HFONT>(GetStockObject(DEFAULT_GUI_FONT)));
-  savedTextBoxProc = reinterpret_cast<WNDPROC>(GetWindowLongW(InspectorTextBox, GWL_WNDPROC));
-  SetWindowLongW(InspectorTextBox, GWL_WNDPROC, reinterpret_cast<LONG>(TextBoxProc));
+  savedTextBoxProc = reinterpret_cast<WNDPROC>(GetWindowLongA(InspectorTextBox, GWL_WNDPROC));
+  SetWindowLongA(InspectorTextBox, GWL_WNDPROC, reinterpret_cast<LONG>(TextBoxProc));
   shownText.clear();
   LayOutInspector();
   return true;
