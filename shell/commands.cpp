@@ -21,6 +21,7 @@
 #include "shell/shell_state.h"
 #include "shell/show_file.h"
 #include "shell/shutdown.h"
+#include "shell/worked_pane.h"
 
 const char* const ABOUT_TEXT =
     "Orvane v. 1.05\n"
@@ -29,8 +30,6 @@ const char* const ABOUT_TEXT =
     "Written for 32-bit Windows with mingw-w64; tested under Wine.";
 
 namespace {
-
-HWND FocusedPane() { return static_cast<HWND>(viewerState.focusedPane); }
 
 void OnNew() {
   // The reset state is made first, so that memory running out leaves the state and the screen as
@@ -55,21 +54,17 @@ void OnBack() {
   // The sync runs whether or not the page could be shown; either way the label names the page on
   // the screen.
   ShowPage(-1);
-  SyncSelection(FocusedPane());
+  SyncSelection(WorkedPane());
 }
 
 void OnForward() {
   ShowPage(+1);
-  SyncSelection(FocusedPane());
+  SyncSelection(WorkedPane());
 }
 
 void OnCopy() {
-  // Until a pane has held the focus, focusedPane is OffsetList, which has nothing to copy.
-  if (FocusedPane() == HexPane) {
-    SendMessageA(HexPane, WM_COPY, 0, 0);
-  } else if (FocusedPane() == CharPane) {
-    SendMessageA(CharPane, WM_COPY, 0, 0);
-  }
+  // Until a pane has held the focus there is no selection of the user's to copy.
+  if (PaneHadFocus()) SendMessageA(WorkedPane(), WM_COPY, 0, 0);
 }
 
 void OnGoTo() {

@@ -20,21 +20,15 @@
 #include "shell/search_pump.h"
 #include "shell/selection_sync.h"
 #include "shell/shell_state.h"
+#include "shell/worked_pane.h"
 
 namespace {
 
-// The pane the user worked in last, or none while only OffsetList has had the focus.
-HWND WorkedPane() {
-  const auto pane = static_cast<HWND>(viewerState.focusedPane);
-  return pane == HexPane || pane == CharPane ? pane : nullptr;
-}
-
-// Where the search begins (see StartFileSearch): the caret's byte; with a selection, the byte
-// after its first one forwards, so that a hit found before is passed over, and its first byte
-// backwards; the page's first byte before any pane has had the focus.
+// Where the search begins (see StartFileSearch), in the pane the user worked in, whose caret the
+// readout names: the caret's byte; with a selection, the byte after its first one forwards, so
+// that a hit found before is passed over, and its first byte backwards.
 std::int64_t SearchOrigin(bool backward) {
   HWND pane = WorkedPane();
-  if (pane == nullptr) return viewerState.currentPage * PAGE_SIZE;
   DWORD selStart = 0;
   DWORD selEnd = 0;
   SendMessageA(pane, EM_GETSEL, reinterpret_cast<WPARAM>(&selStart),
@@ -54,7 +48,7 @@ void ShowHit(std::int64_t hit, std::int64_t length) {
   const auto first = static_cast<std::int32_t>(hit - page * PAGE_SIZE);
   const auto end = static_cast<std::int32_t>(std::min<std::int64_t>(first + length, PAGE_SIZE));
   const BytesSelection selection = SelectionOfBytes(first, end);
-  HWND lead = WorkedPane() == CharPane ? CharPane : HexPane;
+  HWND lead = WorkedPane();
   const PaneSelection& own = lead == HexPane ? selection.hex : selection.chars;
   // The hit's pane takes the focus: Copy then copies the hit, and the next search starts there.
   SetFocus(lead);

@@ -15,6 +15,7 @@
 #include "framework/system_callback.h"
 #include "shell/selection_sync.h"
 #include "shell/shell_state.h"
+#include "shell/worked_pane.h"
 
 namespace {
 
@@ -192,6 +193,6 @@ int LoadFile(const std::string& path) {
   ShowReadyPage(*page);
   // The label names the new document as a sync from the panes' selection would: the stream leaves
   // their carets at the start, on the page's first byte.
-  ShowSyncedPosition(static_cast<HWND>(viewerState.focusedPane));
+  ShowSyncedPosition(WorkedPane());
   return 1;
 }

@@ -13,6 +13,7 @@
 #include "shell/inspector_window.h"
 #include "shell/position_label.h"
 #include "shell/shell_state.h"
+#include "shell/worked_pane.h"
 
 namespace {
 
@@ -71,7 +72,7 @@ void ShowSyncedPosition(HWND control) { ShowPositionOf(control, SelectionOf(cont
 
 void PutCaretOnByte(int byteInPage) {
   const CaretPositions carets = CaretsOnByte(byteInPage);
-  HWND pane = viewerState.focusedPane == CharPane ? CharPane : HexPane;
+  HWND pane = WorkedPane();
   const std::int32_t position = pane == HexPane ? carets.hex : carets.chars;
   SendMessageA(pane, EM_SETSEL, static_cast<WPARAM>(position), position);
   SyncSelection(pane);

@@ -13,6 +13,7 @@
 #include "shell/shell_state.h"
 #include "shell/show_file.h"
 #include "tests/shell/program_fixture.h"
+#include "tests/support/line_dialog_answerer.h"
 #include "tests/support/page_geometry.h"
 #include "tests/support/test_files.h"
 
@@ -257,6 +258,31 @@ TEST_F(FindTest, StartsAtTheCaretOrTheFirstByteOfThePageShown) {
                testpage::HexPanePosition(2, 13) + 1);
   Answering({{L"ijk"}}, Find);
   EXPECT_EQ(ViewNow(), HitView(0, ByteOffset(0, 2, 13), ByteOffset(0, 2, 16), FIVE_PAGES.lastPage));
+}
+
+// The byte the readout names is where the search starts, however the caret came there. Right
+// after a load no pane has had the focus; Go to then puts the caret into HexPane, not the focus.
+TEST_F(FindTest, FindAfterGoToStartsFromTheByteGoneTo) {
+  // "abc" stands at column 5 of every line: gone to the one of line 3 on page 2, forwards finds
+  // that one, backwards the one of the line before.
+  const std::int64_t target = ByteOffset(2, 3, 5);
+  const struct {
+    void (*search)();
+    std::int64_t hit;
+  } cases[] = {{FindNext, target}, {FindPrevious, ByteOffset(2, 2, 5)}};
+  for (const auto& c : cases) {
+    ResetProgram();
+    ShowFileIfExists(file_);
+    const LineDialogSeen goTo =
+        AnswerLineDialog("Go to", {{std::to_string(target), LineDialogKey::ENTER}},
+                         [] { RunCommandEvent(CMD_GO_TO); });
+    ASSERT_TRUE(goTo.closed);
+    ASSERT_EQ(WindowText(PositionLabel), ExpectedReadout(2, FIVE_PAGES.lastPage, target));
+    lastFind = FindChoices{L"abc"};
+    Answering({}, c.search);
+    const std::int64_t inPage = c.hit - ByteOffset(2);
+    EXPECT_EQ(ViewNow(), HitView(2, inPage, inPage + 3, FIVE_PAGES.lastPage));
+  }
 }
 
 // The choices as the dialog would have left them, so that F3 looks for them without it: under
