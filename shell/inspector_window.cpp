@@ -20,6 +20,7 @@
 #include "framework/system_callback.h"
 #include "shell/inspector_place.h"
 #include "shell/shell_state.h"
+#include "shell/worked_pane.h"
 
 namespace {
 
@@ -34,13 +35,6 @@ WNDPROC savedTextBoxProc = nullptr;
 // The text the box shows, as it was handed to it: a text that has not changed is not set again,
 // which would drop what the user has selected in it.
 std::string shownText;
-
-// The pane the user worked in last; HexPane until either pane has had the focus, where the sync
-// from OffsetList puts the caret.
-HWND InspectedPane() {
-  const auto pane = static_cast<HWND>(viewerState.focusedPane);
-  return pane == CharPane ? CharPane : HexPane;
-}
 
 struct SelectedBytes {
   std::int64_t first = 0;
@@ -66,7 +60,7 @@ SelectedBytes SelectedBytesOf(HWND pane) {
 
 std::string InspectedText() {
   if (!DocumentLoaded(viewerState)) return InspectorTextWithoutFile();
-  const SelectedBytes selected = SelectedBytesOf(InspectedPane());
+  const SelectedBytes selected = SelectedBytesOf(WorkedPane());
   return InspectorText(InspectBytes(viewerState, shownPage, selected.first, selected.length));
 }
 
