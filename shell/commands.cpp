@@ -8,6 +8,7 @@
 #include <utility>
 
 #include "core/paging.h"
+#include "core/readout_text.h"
 #include "core/viewer_state.h"
 #include "framework/dialogs.h"
 #include "shell/command_ids.h"
@@ -40,7 +41,7 @@ void OnNew() {
   ClearPanes();
   SetStatusText("");
   // No document is loaded: the label goes back to its start-up text.
-  ShowPositionText(START_UP_POSITION_TEXT);
+  ShowPositionText(PositionTextWithoutFile().text);
   ShowInspected();
 }
 

@@ -11,8 +11,5 @@ struct FindChoices {
   bool matchCase = false;  // letters of the text match only their own case
 };
 
-// The bytes the choices look for, or why they cannot be looked for.
+// The bytes the choices look for and which bytes match them, or why they cannot be looked for.
 Pattern PatternOf(const FindChoices& choices);
-
-// Whether bytes must be equal to match: hex bytes always are, text only with Match case.
-bool CaseMatters(const FindChoices& choices);

@@ -79,8 +79,8 @@ void Search(const FindChoices& choices, bool backward) {
   const FileHandle file = OpenFileForReading(viewerState.loadedPath);
   PumpResult result{PumpOutcome::READ_FAILED, -1};
   if (file) {
-    FileSearch search = StartFileSearch(pattern.bytes, CaseMatters(choices), backward,
-                                        viewerState.fileLength, SearchOrigin(backward));
+    FileSearch search =
+        StartFileSearch(pattern, backward, viewerState.fileLength, SearchOrigin(backward));
     result = RunSearchPump(search, file);
   }
   switch (result.outcome) {
