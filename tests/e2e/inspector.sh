@@ -51,12 +51,12 @@ inspector_ink_whole() {
     sleep 0.2
   done
 }
-# Moves the pointer into the Inspector's text, near its top left corner, and clicks there.
+# Moves the pointer into the Inspector's text box and clicks there.
 click_inspector() {
   local left top right bottom
   E2E_INSPECTOR=$(probe inspector)
-  read -r left top right bottom <<<"$(inspector_value inspector_rect)"
-  xdotool mousemove $((left + 2)) $((top + 8)) click 1
+  read -r left top right bottom <<<"$(inspector_value inspector_box_rect)"
+  xdotool mousemove $(((left + right) / 2)) $(((top + bottom) / 2)) click 1
 }
 
 start_viewer "$file" || e2e_finish
@@ -112,7 +112,7 @@ xdotool key ctrl+Home shift+End ctrl+c
 expected=$(first_byte_text "$(($(byte_offset 1) + 5 * BYTES_PER_LINE + 4))")
 expected=${expected%\\r\\n}
 deadline=$((SECONDS + 10))
-until [ "$(probe clipboard)" = "$expected" ]; do
+until [ "$(probe clipboard)" = "clipboard=$expected" ]; do
   if [ "$SECONDS" -ge "$deadline" ]; then
     e2e_fail "Ctrl+C in the Inspector: the clipboard holds '$(probe clipboard)', expected '$expected'"
     break

@@ -282,6 +282,7 @@ int Inspector() {
   Print("inspector_caption", WindowText(inspector));
   Print("inspector_owned", GetWindow(inspector, GW_OWNER) == viewer.window ? "1" : "0");
   Print("inspector_rect", RectText(RectOf(inspector)));
+  Print("inspector_box_rect", RectText(RectOf(box)));
   Print("inspector_text", WindowText(box));
   if (IsWindowVisible(inspector)) {
     Print("inspector_ink", std::to_string(LinesOfInk(box, GetSysColor(COLOR_WINDOWTEXT))));
