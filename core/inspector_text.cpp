@@ -266,8 +266,11 @@ std::string InspectorText(const InspectedBytes& given) {
     text += LINE_END;
   };
   line("First byte", Offset(inspected.first));
-  line("Last byte", inspected.length > 0 ? Offset(inspected.first + inspected.length - 1)
-                                         : "none, no selection");
+  // No file reaches 2^63 bytes; for a record that says otherwise the sum wraps rather than
+  // overflows.
+  const auto last = static_cast<std::int64_t>(static_cast<std::uint64_t>(inspected.first) +
+                                              static_cast<std::uint64_t>(inspected.length) - 1);
+  line("Last byte", inspected.length > 0 ? Offset(last) : "none, no selection");
   line("Length", Offset(inspected.length));
 
   const auto integer = [&](const char* label, int width, bool isSigned, bool littleEndian) {
