@@ -20,4 +20,4 @@ constexpr int CMD_FIND = 14;
 constexpr int CMD_FIND_NEXT = 15;
 constexpr int CMD_FIND_PREVIOUS = 16;
 // Opens or closes the Inspector (shell/inspector_window.h).
-constexpr int CMD_INSPECTOR = 17;
+constexpr int CMD_INSPECTOR = 18;
