@@ -464,6 +464,44 @@ TEST_F(FindTest, CancelOrEscapeHalfWayThroughALargeFileChangesNothing) {
   }
 }
 
+// Find takes the file's length when it starts: a hit in lines appended since the file was shown
+// is found and shown on its page, past the old last page; in a file cut short the hit's readout
+// names the new last page, and a text that was only in the part cut off is not found. A file
+// gone says so and nothing changes.
+TEST_F(FindTest, FindSearchesTheFileAsItIsNow) {
+  const std::size_t grownLines = 200;
+  const std::int64_t grown = static_cast<std::int64_t>(grownLines) * testpage::BYTES_PER_LINE;
+  directory_.WriteText("five.txt", LineText(grownLines));
+  const std::int64_t hit = ByteOffset(0, 150);  // the line that starts with "00150"
+  const std::int64_t page = hit / testpage::PAGE_SIZE;
+  ASSERT_GT(page, FIVE_PAGES.lastPage);
+  LookFor(L"00150");
+  EXPECT_TRUE(Answering({}, FindNext).messages.empty());
+  EXPECT_EQ(ViewNow(), HitView(page, hit - ByteOffset(page), hit + 5 - ByteOffset(page),
+                               testpage::LastPageOf(grown)));
+  EXPECT_EQ(viewerState.fileLength, grown);
+
+  const std::size_t shrunkLines = 50;
+  const std::int64_t shrunkLast =
+      testpage::LastPageOf(static_cast<std::int64_t>(shrunkLines) * testpage::BYTES_PER_LINE);
+  directory_.WriteText("five.txt", LineText(shrunkLines));
+  LookFor(L"00040");
+  const std::int64_t kept = ByteOffset(0, 40);
+  const std::int64_t keptPage = kept / testpage::PAGE_SIZE;
+  EXPECT_TRUE(Answering({}, FindPrevious).messages.empty());
+  EXPECT_EQ(ViewNow(), HitView(keptPage, kept - ByteOffset(keptPage),
+                               kept + 5 - ByteOffset(keptPage), shrunkLast));
+  const View before = ViewNow();
+  LookFor(L"00150");
+  EXPECT_EQ(Answering({}, FindNext).messages, std::vector<std::string>{"Can't find \"00150\"."});
+  EXPECT_EQ(ViewNow(), before);
+
+  ASSERT_TRUE(DeleteFileA(file_.c_str()));
+  LookFor(L"00040");
+  EXPECT_EQ(Answering({}, FindNext).messages, std::vector<std::string>{"The file can't be read."});
+  EXPECT_EQ(ViewNow(), before);
+}
+
 // A drop during a search stops it as Cancel does; then the dropped file is shown, as a drop at any
 // other time, and its drop is finished.
 TEST_F(FindTest, AFileDroppedDuringASearchStopsItAndIsThenShown) {

@@ -232,8 +232,8 @@ TEST_F(InspectorWindowTest, CtrlCInItCopiesTheTextSelectedThere) {
   EXPECT_TRUE(InspectorOpen());
 }
 
-// What each command leaves the Inspector showing: the selection of the pane the user worked in,
-// its bytes from the file as the test wrote them.
+// What each command (F5 among them) leaves the Inspector showing: the selection of the pane the
+// user worked in, its bytes from the file as the test wrote them.
 TEST_F(InspectorWindowTest, ItShowsTheSelectionAfterEveryCommand) {
   TempDir directory;
   const std::vector<std::uint8_t> bytes = PatternBytes(3 * PAGE_SIZE + 40);
@@ -290,6 +290,22 @@ TEST_F(InspectorWindowTest, ItShowsTheSelectionAfterEveryCommand) {
   SelectInPane(HexPane, testpage::HexPanePosition(0, 3), testpage::HexPanePosition(0, 3));
   LOAD_ROUTES[2].nameTheFile(file);
   EXPECT_EQ(InspectorShows(), ExpectedText(bytes, 0, 0));
+
+  // The caret 3 bytes before the file's end, then F5 once the file has grown by a line: the
+  // caret stays, and its values read the bytes appended.
+  RunCommandEvent(CMD_BACK);
+  const std::int64_t nearEnd = static_cast<std::int64_t>(bytes.size()) - 3;
+  const std::int64_t inPage = nearEnd - viewerState.currentPage * PAGE_SIZE;
+  const auto caret = static_cast<LONG>(testpage::CharPanePosition(
+      inPage / testpage::BYTES_PER_LINE, inPage % testpage::BYTES_PER_LINE));
+  SelectInPane(CharPane, caret, caret);
+  EXPECT_EQ(InspectorShows(), ExpectedText(bytes, nearEnd, 0));
+  std::vector<std::uint8_t> grown = bytes;
+  for (int i = 0; i < testpage::BYTES_PER_LINE; ++i)
+    grown.push_back(static_cast<std::uint8_t>(0xC0 + i));
+  testfiles::WriteBytes(file, grown);
+  RunCommandEvent(CMD_REFRESH);
+  EXPECT_EQ(InspectorShows(), ExpectedText(grown, nearEnd, 0));
 }
 
 // Counts the process's ReadFile calls and the bytes each asked for.
