@@ -378,19 +378,22 @@ TEST_F(ScreenSettingTest, EveryRowStandsLevelWithItsLineInBothPanes) {
   }
 
   const std::vector<InkBand> rows = InkBandsInWindow(OffsetList);
-  const std::vector<InkBand> lines = InkBandsInWindow(HexPane);
   ASSERT_EQ(rows.size(), static_cast<std::size_t>(testpage::LINES_PER_PAGE));
-  ASSERT_EQ(lines.size(), static_cast<std::size_t>(testpage::LINES_PER_PAGE));
-  // The two fonts put their ink at their own depths in a line, but at the same depth in every
-  // line: a row whose ink lies a pixel further from its line's than row 0's has drifted.
-  const LONG depth = rows[0].top - lines[0].top;
-  for (std::size_t line = 0; line < lines.size(); ++line) {
-    SCOPED_TRACE("row " + std::to_string(line) + "'s ink at " + std::to_string(rows[line].top) +
-                 " to " + std::to_string(rows[line].bottom) + ", its line's at " +
-                 std::to_string(lines[line].top) + " to " + std::to_string(lines[line].bottom));
-    EXPECT_LE(std::abs(rows[line].top - lines[line].top - depth), 1) << "drifted from its line";
-    EXPECT_TRUE(rows[line].top < lines[line].bottom && lines[line].top < rows[line].bottom)
-        << "not beside its line";
+  for (HWND pane : panes) {
+    SCOPED_TRACE(pane == HexPane ? "HexPane's ink" : "CharPane's ink");
+    const std::vector<InkBand> lines = InkBandsInWindow(pane);
+    ASSERT_EQ(lines.size(), static_cast<std::size_t>(testpage::LINES_PER_PAGE));
+    // The fonts put their ink at their own depths in a line, but at the same depth in every line:
+    // a row whose ink lies a pixel further from its line's than row 0's has drifted.
+    const LONG depth = rows[0].top - lines[0].top;
+    for (std::size_t line = 0; line < lines.size(); ++line) {
+      SCOPED_TRACE("row " + std::to_string(line) + "'s ink at " + std::to_string(rows[line].top) +
+                   " to " + std::to_string(rows[line].bottom) + ", its line's at " +
+                   std::to_string(lines[line].top) + " to " + std::to_string(lines[line].bottom));
+      EXPECT_LE(std::abs(rows[line].top - lines[line].top - depth), 1) << "drifted from its line";
+      EXPECT_TRUE(rows[line].top < lines[line].bottom && lines[line].top < rows[line].bottom)
+          << "not beside its line";
+    }
   }
 }
 
