@@ -1,0 +1,84 @@
+// The floor of a search through a file: nothing but reading it from start to end in the search's
+// block size with the system's own read (ReadFile, read on the host), and memchr over each block
+// for a byte the file does not hold, so that every byte is looked at once at memchr's speed.
+//
+//   floor_read FILE   prints "seconds S", "found OFFSET" (-1: the byte is not in the file) and
+//                     "peak_working_set_kib" where the system reports it
+
+#include <chrono>
+#include <cstdint>
+#include <cstdio>
+#include <cstring>
+#include <vector>
+
+#include "core/file_search.h"
+#ifdef _WIN32
+#include <windows.h>
+
+#include "bench/win32_measure.h"
+#else
+#include <fcntl.h>
+#include <unistd.h>
+#endif
+
+namespace {
+
+// The byte the benchmark's file is made without (tools/bench writes it so).
+constexpr int ABSENT_BYTE = 0x7F;
+
+#ifdef _WIN32
+using Handle = HANDLE;
+Handle OpenForReading(const char* path) {
+  return CreateFileA(path, GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr, OPEN_EXISTING,
+                     FILE_ATTRIBUTE_NORMAL, nullptr);
+}
+bool IsOpen(Handle file) { return file != INVALID_HANDLE_VALUE; }
+long ReadBlock(Handle file, std::uint8_t* block, std::size_t size) {
+  DWORD got = 0;
+  if (!ReadFile(file, block, static_cast<DWORD>(size), &got, nullptr)) return -1;
+  return static_cast<long>(got);
+}
+void Close(Handle file) { CloseHandle(file); }
+#else
+using Handle = int;
+Handle OpenForReading(const char* path) { return open(path, O_RDONLY); }
+bool IsOpen(Handle file) { return file >= 0; }
+long ReadBlock(Handle file, std::uint8_t* block, std::size_t size) {
+  return static_cast<long>(read(file, block, size));
+}
+void Close(Handle file) { close(file); }
+#endif
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  if (argc != 2) {
+    std::fprintf(stderr, "usage: floor_read FILE\n");
+    return 2;
+  }
+  const Handle file = OpenForReading(argv[1]);
+  if (!IsOpen(file)) {
+    std::fprintf(stderr, "floor_read: cannot open %s\n", argv[1]);
+    return 1;
+  }
+  std::vector<std::uint8_t> block(static_cast<std::size_t>(SEARCH_BLOCK_SIZE));
+  const auto began = std::chrono::steady_clock::now();
+  long long offset = 0;
+  long long found = -1;
+  for (;;) {
+    const long got = ReadBlock(file, block.data(), block.size());
+    if (got <= 0) break;
+    const void* at = std::memchr(block.data(), ABSENT_BYTE, static_cast<std::size_t>(got));
+    if (at != nullptr && found < 0) {
+      found = offset + (static_cast<const std::uint8_t*>(at) - block.data());
+    }
+    offset += got;
+  }
+  const std::chrono::duration<double> took = std::chrono::steady_clock::now() - began;
+  Close(file);
+  std::printf("seconds %.6f\nfound %lld\nbytes %lld\n", took.count(), found, offset);
+#ifdef _WIN32
+  std::printf("peak_working_set_kib %zu\n", ProcessMemory().peakWorkingSet / 1024);
+#endif
+  return 0;
+}
