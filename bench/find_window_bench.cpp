@@ -31,7 +31,7 @@ int main(int argc, char** argv) {
 
   int status = 0;
   for (const BenchCase& c : BenchCases()) {
-    if (argc == 3 && c.name != argv[2]) continue;
+    if (argc >= 3 && c.name != argv[2]) continue;
     const std::int64_t start = TicksNow();
     const FileHandle file = OpenFileForReading(viewerState.loadedPath);
     FileSearch search = StartFileSearch(c.pattern, false, viewerState.fileLength, 0);

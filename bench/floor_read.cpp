@@ -2,8 +2,10 @@
 // block size with the system's own read (ReadFile, read on the host), and memchr over each block
 // for a byte the file does not hold, so that every byte is looked at once at memchr's speed.
 //
-//   floor_read FILE   prints "seconds S", "found OFFSET" (-1: the byte is not in the file) and
-//                     "peak_working_set_kib" where the system reports it
+//   floor_read FILE [--read-only]   prints "seconds S", "found OFFSET" (-1: the byte is not in
+//                     the file) and "peak_working_set_kib" where the system reports it;
+//                     --read-only: the reads alone, no memchr (Wine's memchr looks at a byte at
+//                     a time, so that the reads alone are the faster floor there)
 
 #include <chrono>
 #include <cstdint>
@@ -52,8 +54,9 @@ void Close(Handle file) { close(file); }
 }  // namespace
 
 int main(int argc, char** argv) {
-  if (argc != 2) {
-    std::fprintf(stderr, "usage: floor_read FILE\n");
+  const bool readOnly = argc == 3 && std::strcmp(argv[2], "--read-only") == 0;
+  if (argc != 2 && !readOnly) {
+    std::fprintf(stderr, "usage: floor_read FILE [--read-only]\n");
     return 2;
   }
   const Handle file = OpenForReading(argv[1]);
@@ -68,6 +71,10 @@ int main(int argc, char** argv) {
   for (;;) {
     const long got = ReadBlock(file, block.data(), block.size());
     if (got <= 0) break;
+    if (readOnly) {
+      offset += got;
+      continue;
+    }
     const void* at = std::memchr(block.data(), ABSENT_BYTE, static_cast<std::size_t>(got));
     if (at != nullptr && found < 0) {
       found = offset + (static_cast<const std::uint8_t*>(at) - block.data());
