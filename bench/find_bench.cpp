@@ -25,8 +25,14 @@ int main(int argc, char** argv) {
     return 1;
   }
   const ScanLoop loop = plain ? ScanLoop::PLAIN : FastestScanLoop();
+  // One pass before the timed ones, as floor_read makes: the first pass of a process over a file
+  // runs slower than the next, whatever it does with the bytes.
+  const std::vector<BenchCase> cases = BenchCases();
+  FileSearch warmUp =
+      StartFileSearch(cases.back().pattern, false, FileLength(file), 0, SEARCH_BLOCK_SIZE, loop);
+  SearchWholeFile(warmUp, file);
   int status = 0;
-  for (const BenchCase& c : BenchCases()) {
+  for (const BenchCase& c : cases) {
     const auto began = std::chrono::steady_clock::now();
     FileSearch search =
         StartFileSearch(c.pattern, false, FileLength(file), 0, SEARCH_BLOCK_SIZE, loop);

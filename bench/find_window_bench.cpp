@@ -29,22 +29,26 @@ int main(int argc, char** argv) {
   }
   if (!StartViewerWith("find_window_bench", argv[1])) return 1;
 
+  // Through the pump as Find runs it, or through the core alone in the same process.
+  const auto search = [coreAlone](const Pattern& pattern) {
+    const FileHandle file = OpenFileForReading(viewerState.loadedPath);
+    FileSearch fileSearch = StartFileSearch(pattern, false, viewerState.fileLength, 0);
+    if (!coreAlone) return RunSearchPump(fileSearch, file);
+    const SearchStatus outcome = SearchWholeFile(fileSearch, file);
+    return PumpResult{outcome == SearchStatus::FOUND       ? PumpOutcome::FOUND
+                      : outcome == SearchStatus::NOT_FOUND ? PumpOutcome::NOT_FOUND
+                                                           : PumpOutcome::READ_FAILED,
+                      fileSearch.hit};
+  };
+  // One pass before the timed ones, as floor_read makes: the first pass of a process over a file
+  // runs slower than the next, whatever it does with the bytes.
+  const std::vector<BenchCase> cases = BenchCases();
+  search(cases.back().pattern);
   int status = 0;
-  for (const BenchCase& c : BenchCases()) {
+  for (const BenchCase& c : cases) {
     if (argc >= 3 && c.name != argv[2]) continue;
     const std::int64_t start = TicksNow();
-    const FileHandle file = OpenFileForReading(viewerState.loadedPath);
-    FileSearch search = StartFileSearch(c.pattern, false, viewerState.fileLength, 0);
-    PumpResult result;
-    if (coreAlone) {
-      const SearchStatus outcome = SearchWholeFile(search, file);
-      result.outcome = outcome == SearchStatus::FOUND       ? PumpOutcome::FOUND
-                       : outcome == SearchStatus::NOT_FOUND ? PumpOutcome::NOT_FOUND
-                                                            : PumpOutcome::READ_FAILED;
-      result.hit = search.hit;
-    } else {
-      result = RunSearchPump(search, file);
-    }
+    const PumpResult result = search(c.pattern);
     const double milliseconds = MillisecondsBetween(start, TicksNow());
     std::printf("seconds_%s %.6f\nfound_%s %lld\n", c.name.c_str(), milliseconds / 1000.0,
                 c.name.c_str(),

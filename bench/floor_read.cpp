@@ -40,6 +40,7 @@ long ReadBlock(Handle file, std::uint8_t* block, std::size_t size) {
   if (!ReadFile(file, block, static_cast<DWORD>(size), &got, nullptr)) return -1;
   return static_cast<long>(got);
 }
+void Rewind(Handle file) { SetFilePointer(file, 0, nullptr, FILE_BEGIN); }
 void Close(Handle file) { CloseHandle(file); }
 #else
 using Handle = int;
@@ -48,6 +49,7 @@ bool IsOpen(Handle file) { return file >= 0; }
 long ReadBlock(Handle file, std::uint8_t* block, std::size_t size) {
   return static_cast<long>(read(file, block, size));
 }
+void Rewind(Handle file) { lseek(file, 0, SEEK_SET); }
 void Close(Handle file) { close(file); }
 #endif
 
@@ -65,25 +67,32 @@ int main(int argc, char** argv) {
     return 1;
   }
   std::vector<std::uint8_t> block(static_cast<std::size_t>(SEARCH_BLOCK_SIZE));
-  const auto began = std::chrono::steady_clock::now();
+  // Two passes, the second timed: the first process-wide pass over a file runs slower (its
+  // first-touch costs), and the benchmarks of the search time theirs after one as well.
+  double seconds = 0;
   long long offset = 0;
   long long found = -1;
-  for (;;) {
-    const long got = ReadBlock(file, block.data(), block.size());
-    if (got <= 0) break;
-    if (readOnly) {
+  for (int pass = 0; pass < 2; ++pass) {
+    const auto began = std::chrono::steady_clock::now();
+    Rewind(file);
+    offset = 0;
+    found = -1;
+    for (;;) {
+      const long got = ReadBlock(file, block.data(), block.size());
+      if (got <= 0) break;
+      if (!readOnly) {
+        const void* at = std::memchr(block.data(), ABSENT_BYTE, static_cast<std::size_t>(got));
+        if (at != nullptr && found < 0) {
+          found = offset + (static_cast<const std::uint8_t*>(at) - block.data());
+        }
+      }
       offset += got;
-      continue;
     }
-    const void* at = std::memchr(block.data(), ABSENT_BYTE, static_cast<std::size_t>(got));
-    if (at != nullptr && found < 0) {
-      found = offset + (static_cast<const std::uint8_t*>(at) - block.data());
-    }
-    offset += got;
+    const std::chrono::duration<double> took = std::chrono::steady_clock::now() - began;
+    seconds = took.count();
   }
-  const std::chrono::duration<double> took = std::chrono::steady_clock::now() - began;
   Close(file);
-  std::printf("seconds %.6f\nfound %lld\nbytes %lld\n", took.count(), found, offset);
+  std::printf("seconds %.6f\nfound %lld\nbytes %lld\n", seconds, found, offset);
 #ifdef _WIN32
   std::printf("peak_working_set_kib %zu\n", ProcessMemory().peakWorkingSet / 1024);
 #endif
