@@ -29,7 +29,7 @@ int main(int argc, char** argv) {
   // runs slower than the next, whatever it does with the bytes.
   const std::vector<BenchCase> cases = BenchCases();
   FileSearch warmUp =
-      StartFileSearch(cases.back().pattern, false, FileLength(file), 0, SEARCH_BLOCK_SIZE, loop);
+      StartFileSearch(cases.front().pattern, false, FileLength(file), 0, SEARCH_BLOCK_SIZE, loop);
   SearchWholeFile(warmUp, file);
   int status = 0;
   for (const BenchCase& c : cases) {
