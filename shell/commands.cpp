@@ -7,7 +7,9 @@
 #include <optional>
 #include <utility>
 
+#include "core/document_length.h"
 #include "core/paging.h"
+#include "core/readout_text.h"
 #include "core/viewer_state.h"
 #include "framework/dialogs.h"
 #include "shell/command_ids.h"
@@ -16,6 +18,7 @@
 #include "shell/main_window.h"
 #include "shell/page_display.h"
 #include "shell/position_label.h"
+#include "shell/refresh_command.h"
 #include "shell/selection_sync.h"
 #include "shell/shell_state.h"
 #include "shell/show_file.h"
@@ -39,7 +42,7 @@ void OnNew() {
   ClearPanes();
   SetStatusText("");
   // No document is loaded: the label goes back to its start-up text.
-  ShowPositionText(START_UP_POSITION_TEXT);
+  ShowPositionText(PositionTextWithoutFile().text);
 }
 
 void OnOpen() {
@@ -68,11 +71,17 @@ void OnCopy() {
 void OnGoTo() {
   // Without a document there is no offset to go to.
   if (!DocumentLoaded(viewerState)) return;
-  const std::optional<std::int64_t> offset = ShowGoToDialog(MainWindow, viewerState.fileLength);
+  // The file as it is now: bytes appended since it was shown can be gone to, none past a new end.
+  const std::optional<std::int64_t> length = MeasureDocumentOrSay("Go to");
+  if (!length) return;
+  const std::optional<std::int64_t> offset = ShowGoToDialog(MainWindow, *length);
   if (!offset) return;
-  // One page read, whatever the file's size: the page that holds the byte. A page that cannot be
-  // read leaves the view as it was.
-  if (ShowPageNumber(*offset / PAGE_SIZE) == 0) return;
+  // One page read, whatever the file's size: the page that holds the byte, with the length taken
+  // as the dialog's. A page that cannot be read leaves the view as it was.
+  ViewerState target = viewerState;
+  TakeDocumentLength(target, *length);
+  target.currentPage = *offset / PAGE_SIZE;
+  if (ShowDocumentPage(std::move(target)) == 0) return;
   PutCaretOnByte(static_cast<int>(*offset % PAGE_SIZE));
 }
 
@@ -115,6 +124,9 @@ void RunCommand(int id) {
       break;
     case CMD_FIND_PREVIOUS:
       OnFindNext(true);
+      break;
+    case CMD_REFRESH:
+      OnRefresh();
       break;
     default:
       break;

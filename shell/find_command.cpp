@@ -8,9 +8,11 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <utility>
 
 #include "base/file.h"
 #include "core/byte_selection.h"
+#include "core/document_length.h"
 #include "core/file_search.h"
 #include "core/paging.h"
 #include "core/selection_mapping.h"
@@ -42,9 +44,13 @@ std::int64_t SearchOrigin(bool backward) {
 
 // The page that holds the hit's first byte, its bytes selected in both panes up to the page's
 // end, OffsetList and PositionLabel as a selection made there would leave them.
-void ShowHit(std::int64_t hit, std::int64_t length) {
+// `fileLength` is the length the search took, which the page shown takes as well.
+void ShowHit(std::int64_t hit, std::int64_t length, std::int64_t fileLength) {
   const std::int64_t page = hit / PAGE_SIZE;
-  if (ShowPageNumber(page) == 0) return;
+  ViewerState target = viewerState;
+  TakeDocumentLength(target, fileLength);
+  target.currentPage = page;
+  if (ShowDocumentPage(std::move(target)) == 0) return;
   const auto first = static_cast<std::int32_t>(hit - page * PAGE_SIZE);
   const auto end = static_cast<std::int32_t>(std::min<std::int64_t>(first + length, PAGE_SIZE));
   const BytesSelection selection = SelectionOfBytes(first, end);
@@ -77,15 +83,16 @@ void Search(const FindChoices& choices, bool backward) {
   const Pattern pattern = PatternOf(choices);
   if (pattern.error != PatternError::NONE) return;
   const FileHandle file = OpenFileForReading(viewerState.loadedPath);
+  // The file as it is now: bytes appended since it was shown are searched, none past a new end.
+  const std::int64_t length = file ? FileLength(file) : -1;
   PumpResult result{PumpOutcome::READ_FAILED, -1};
-  if (file) {
-    FileSearch search =
-        StartFileSearch(pattern, backward, viewerState.fileLength, SearchOrigin(backward));
+  if (length >= 0) {
+    FileSearch search = StartFileSearch(pattern, backward, length, SearchOrigin(backward));
     result = RunSearchPump(search, file);
   }
   switch (result.outcome) {
     case PumpOutcome::FOUND:
-      ShowHit(result.hit, static_cast<std::int64_t>(pattern.bytes.size()));
+      ShowHit(result.hit, static_cast<std::int64_t>(pattern.bytes.size()), length);
       break;
     case PumpOutcome::NOT_FOUND:
       SayNotFound(choices, pattern);

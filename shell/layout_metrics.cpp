@@ -9,7 +9,7 @@
 
 #include "core/page_renderer.h"
 #include "core/paging.h"
-#include "core/selection_mapping.h"
+#include "core/readout_text.h"
 #include "framework/controls.h"
 #include "framework/font.h"
 #include "framework/toolbar.h"

@@ -169,9 +169,13 @@ int ShowPage(std::int32_t delta) {
 }
 
 int ShowPageNumber(std::int64_t page) {
-  if (page < 0 || page > viewerState.lastPage) return 0;
   ViewerState target = viewerState;
   target.currentPage = page;
+  return ShowDocumentPage(std::move(target));
+}
+
+int ShowDocumentPage(ViewerState target) {
+  if (target.currentPage < 0 || target.currentPage > target.lastPage) return 0;
   const std::optional<PageBuffer> buffer = ReadPage(target);
   return ShowReadPage(target, buffer);
 }

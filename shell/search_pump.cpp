@@ -49,51 +49,17 @@ INT_PTR CALLBACK ProgressProc(HWND window, UINT message, WPARAM wParam, LPARAM l
       FALSE, [&] { return HandleProgressMessage(window, message, wParam, lParam); });
 }
 
-bool IsKeyMessage(UINT message) { return message >= WM_KEYFIRST && message <= WM_KEYLAST; }
-bool IsSystemKey(UINT message) {
-  return message == WM_SYSKEYDOWN || message == WM_SYSKEYUP || message == WM_SYSCHAR ||
-         message == WM_SYSDEADCHAR;
-}
-bool IsClientMouseMessage(UINT message) {
-  return message >= WM_MOUSEFIRST && message <= WM_MOUSELAST;
-}
-bool IsFrameMouseMessage(UINT message) {
-  return message >= WM_NCMOUSEMOVE && message <= WM_NCXBUTTONDBLCLK;
-}
-
-bool InWindow(HWND root, HWND window) {
-  return root != nullptr && window != nullptr && (window == root || IsChild(root, window));
-}
-
-// Input that would change the view while the search runs: keys, clicks and the wheel in
-// MainWindow's controls. What ends the program stays: the system keys (Alt+F4, the system menu)
-// and the frame of MainWindow itself, where the close box is.
-bool IsDroppedInput(const MSG& message) {
-  if (!InWindow(MainWindow, message.hwnd)) return false;
-  if (IsKeyMessage(message.message)) return !IsSystemKey(message.message);
-  if (IsClientMouseMessage(message.message)) return true;
-  if (IsFrameMouseMessage(message.message)) return message.hwnd != MainWindow;
-  return false;
-}
-
-// Handles the messages that have come; false once the user asked the search to stop.
+// Handles the messages that have come; false once the user asked the search to stop. The close box
+// ends the program through Shutdown, as at any other time.
 bool HandlePendingMessages(const ProgressState& progress) {
-  for (int handled = 0; handled < MESSAGES_BETWEEN_BLOCKS; ++handled) {
-    MSG next{};
-    if (!PeekMessageA(&next, nullptr, 0, 0, PM_NOREMOVE)) break;
-    if (next.message == WM_KEYDOWN && next.wParam == VK_ESCAPE) {
-      PeekMessageA(&next, next.hwnd, WM_KEYDOWN, WM_KEYDOWN, PM_REMOVE);
+  switch (HandleMessagesWhileBusy(MESSAGES_BETWEEN_BLOCKS)) {
+    case BusyOutcome::CLOSE_WINDOW:
+      Shutdown();
       return false;
-    }
-    if (IsDroppedInput(next)) {
-      PeekMessageA(&next, next.hwnd, next.message, next.message, PM_REMOVE);
-      continue;
-    }
-    // The framework's own wait dispatches it, so that the close box reaches the program as the
-    // event it always is; the other events (none of the window's commands can come, its input
-    // being dropped) are for no one while the search runs.
-    if (PollForEvent() == EVENT_CLOSE_WINDOW) Shutdown();
-    if (progress.cancelled) return false;
+    case BusyOutcome::STOP:
+      return false;
+    case BusyOutcome::GO_ON:
+      break;
   }
   return !progress.cancelled;
 }

@@ -7,6 +7,7 @@
 
 #include <cstdint>
 
+#include "core/readout_text.h"
 #include "core/selection_mapping.h"
 #include "framework/controls.h"
 #include "framework/system_callback.h"

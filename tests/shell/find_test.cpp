@@ -1,18 +1,23 @@
 // Find, Find next and Find previous on real windows: the dialog answered from a timer of the
 // thread, as the user would answer it, and what the columns, the list and the readout show after.
 #include <windows.h>
+#include <commctrl.h>
 
 #include <deque>
 #include <string>
 #include <vector>
 
+#include "framework/events.h"
 #include "shell/command_ids.h"
 #include "shell/find_choices.h"
 #include "shell/find_dialog_ids.h"
+#include "shell/main_loop.h"
 #include "shell/page_display.h"
 #include "shell/shell_state.h"
 #include "shell/show_file.h"
 #include "tests/shell/program_fixture.h"
+#include "tests/support/drop_files.h"
+#include "tests/support/finished_drops.h"
 #include "tests/support/line_dialog_answerer.h"
 #include "tests/support/page_geometry.h"
 #include "tests/support/test_files.h"
@@ -34,7 +39,10 @@ struct DialogStep {
   int button = IDOK;
 };
 
-enum class ProgressAnswer { NONE, CANCEL_BUTTON, ESCAPE };
+// What the test does once the progress window is up: Cancel, Esc; keys and clicks on the panes,
+// the offset column and a toolbar button, then Cancel; a drop of another file, then Cancel should
+// the search still run.
+enum class ProgressAnswer { NONE, CANCEL_BUTTON, ESCAPE, INPUT_THEN_CANCEL, DROP };
 
 // What the test saw of the dialog, the message boxes and the progress window.
 struct FindSeen {
@@ -54,6 +62,8 @@ struct FindSeen {
 struct Answerer {
   std::deque<DialogStep> steps;
   ProgressAnswer progressAnswer = ProgressAnswer::NONE;
+  HGLOBAL drop = nullptr;  // for ProgressAnswer::DROP
+  int progressTicks = 0;
   bool stepTaken = false;  // a step waits for the dialog's answer
   FindSeen seen;
 };
@@ -110,6 +120,29 @@ void AnswerFindDialog(HWND dialog) {
                reinterpret_cast<LPARAM>(GetDlgItem(dialog, step.button)));
 }
 
+// Keys and clicks as the system posts them to the control under the pointer or with the focus:
+// each of them would change the view if it reached its control.
+void PostInputToTheWindow() {
+  const LPARAM inPane = MAKELPARAM(30, 30);
+  for (HWND pane : {HexPane, CharPane}) {
+    PostMessageA(pane, WM_KEYDOWN, VK_NEXT, 1);  // PageDown, the program's Forward
+    PostMessageA(pane, WM_KEYDOWN, VK_RIGHT, 1);
+    PostMessageA(pane, WM_LBUTTONDOWN, MK_LBUTTON, inPane);
+    PostMessageA(pane, WM_LBUTTONUP, 0, inPane);
+    PostMessageA(pane, WM_MOUSEWHEEL, MAKEWPARAM(0, -WHEEL_DELTA), 0);
+  }
+  PostMessageA(OffsetList, WM_LBUTTONDOWN, MK_LBUTTON, inPane);
+  PostMessageA(OffsetList, WM_LBUTTONUP, 0, inPane);
+  PostMessageA(OffsetList, WM_KEYDOWN, VK_DOWN, 1);
+  const auto index = static_cast<WPARAM>(SendMessageA(Toolbar, TB_COMMANDTOINDEX, CMD_FORWARD, 0));
+  RECT button{};
+  SendMessageA(Toolbar, TB_GETITEMRECT, index, reinterpret_cast<LPARAM>(&button));
+  const LPARAM onButton =
+      MAKELPARAM((button.left + button.right) / 2, (button.top + button.bottom) / 2);
+  PostMessageA(Toolbar, WM_LBUTTONDOWN, MK_LBUTTON, onButton);
+  PostMessageA(Toolbar, WM_LBUTTONUP, 0, onButton);
+}
+
 void CALLBACK AnswerTimer(HWND, UINT, UINT_PTR, DWORD) {
   if (HWND find = DialogCaptioned("Find")) {
     if (GetDlgItem(find, ID_FIND_TEXT) != nullptr) {
@@ -122,11 +155,17 @@ void CALLBACK AnswerTimer(HWND, UINT, UINT_PTR, DWORD) {
   }
   if (HWND progress = DialogCaptioned("Searching")) {
     answerer.seen.progress.push_back(WindowText(GetDlgItem(progress, ID_PROGRESS_TEXT)));
-    if (answerer.progressAnswer == ProgressAnswer::CANCEL_BUTTON) {
-      PostMessageA(progress, WM_COMMAND, MAKEWPARAM(IDCANCEL, BN_CLICKED), 0);
-    } else if (answerer.progressAnswer == ProgressAnswer::ESCAPE) {
+    const bool first = answerer.progressTicks++ == 0;
+    const ProgressAnswer answer = answerer.progressAnswer;
+    if (answer == ProgressAnswer::ESCAPE) {
       // Where the key goes while the pane keeps the focus.
       PostMessageA(GetFocus(), WM_KEYDOWN, VK_ESCAPE, 0);
+    } else if (first && answer == ProgressAnswer::INPUT_THEN_CANCEL) {
+      PostInputToTheWindow();
+    } else if (first && answer == ProgressAnswer::DROP) {
+      PostMessageA(MainWindow, WM_DROPFILES, reinterpret_cast<WPARAM>(answerer.drop), 0);
+    } else if (answer != ProgressAnswer::NONE) {
+      PostMessageA(progress, WM_COMMAND, MAKEWPARAM(IDCANCEL, BN_CLICKED), 0);
     }
   }
 }
@@ -142,6 +181,11 @@ FindSeen Answering(std::vector<DialogStep> steps, Action action,
   action();
   KillTimer(nullptr, timer);
   return answerer.seen;
+}
+
+// Every event that is waiting, handled as MainLoop handles it, until none is left.
+void HandlePendingEvents() {
+  for (int code = PollForEvent(); code != 0; code = PollForEvent()) HandleEvent(code);
 }
 
 // Ctrl+F, F3 and Shift+F3 as the loop gets them: commands, the focus noted after each.
@@ -402,7 +446,9 @@ TEST_F(FindTest, CancelOrEscapeHalfWayThroughALargeFileChangesNothing) {
   ASSERT_TRUE(ShowFileIfExists(large));
   FocusAndTrack(HexPane);
   const View before = ViewNow();
-  for (const ProgressAnswer answer : {ProgressAnswer::CANCEL_BUTTON, ProgressAnswer::ESCAPE}) {
+  for (const ProgressAnswer answer :
+       {ProgressAnswer::CANCEL_BUTTON, ProgressAnswer::ESCAPE, ProgressAnswer::INPUT_THEN_CANCEL}) {
+    SCOPED_TRACE(static_cast<int>(answer));
     const FindSeen seen = Answering({{L"end"}}, Find, answer);
     ASSERT_FALSE(seen.progress.empty());
     const std::string& shown = seen.progress.back();
@@ -412,7 +458,79 @@ TEST_F(FindTest, CancelOrEscapeHalfWayThroughALargeFileChangesNothing) {
     EXPECT_EQ(ViewNow(), before);
     EXPECT_EQ(DialogCaptioned("Searching"), nullptr);
     EXPECT_EQ(GetFocus(), HexPane);
+    // Nothing the user did during the search comes after it either.
+    HandlePendingEvents();
+    EXPECT_EQ(ViewNow(), before);
   }
+}
+
+// Find takes the file's length when it starts: a hit in lines appended since the file was shown
+// is found and shown on its page, past the old last page; in a file cut short the hit's readout
+// names the new last page, and a text that was only in the part cut off is not found. A file
+// gone says so and nothing changes.
+TEST_F(FindTest, FindSearchesTheFileAsItIsNow) {
+  const std::size_t grownLines = 200;
+  const std::int64_t grown = static_cast<std::int64_t>(grownLines) * testpage::BYTES_PER_LINE;
+  directory_.WriteText("five.txt", LineText(grownLines));
+  const std::int64_t hit = ByteOffset(0, 150);  // the line that starts with "00150"
+  const std::int64_t page = hit / testpage::PAGE_SIZE;
+  ASSERT_GT(page, FIVE_PAGES.lastPage);
+  LookFor(L"00150");
+  EXPECT_TRUE(Answering({}, FindNext).messages.empty());
+  EXPECT_EQ(ViewNow(), HitView(page, hit - ByteOffset(page), hit + 5 - ByteOffset(page),
+                               testpage::LastPageOf(grown)));
+  EXPECT_EQ(viewerState.fileLength, grown);
+
+  const std::size_t shrunkLines = 50;
+  const std::int64_t shrunkLast =
+      testpage::LastPageOf(static_cast<std::int64_t>(shrunkLines) * testpage::BYTES_PER_LINE);
+  directory_.WriteText("five.txt", LineText(shrunkLines));
+  LookFor(L"00040");
+  const std::int64_t kept = ByteOffset(0, 40);
+  const std::int64_t keptPage = kept / testpage::PAGE_SIZE;
+  EXPECT_TRUE(Answering({}, FindPrevious).messages.empty());
+  EXPECT_EQ(ViewNow(), HitView(keptPage, kept - ByteOffset(keptPage),
+                               kept + 5 - ByteOffset(keptPage), shrunkLast));
+  const View before = ViewNow();
+  LookFor(L"00150");
+  EXPECT_EQ(Answering({}, FindNext).messages, std::vector<std::string>{"Can't find \"00150\"."});
+  EXPECT_EQ(ViewNow(), before);
+
+  ASSERT_TRUE(DeleteFileA(file_.c_str()));
+  LookFor(L"00040");
+  EXPECT_EQ(Answering({}, FindNext).messages, std::vector<std::string>{"The file can't be read."});
+  EXPECT_EQ(ViewNow(), before);
+}
+
+// A drop during a search stops it as Cancel does; then the dropped file is shown, as a drop at any
+// other time, and its drop is finished.
+TEST_F(FindTest, AFileDroppedDuringASearchStopsItAndIsThenShown) {
+  const std::string large = directory_.File("large.bin");
+  const std::int64_t length = std::int64_t{64} << 30;
+  testfiles::WriteSparsePlanted(large, length, {{length - 3, {'e', 'n', 'd'}}});
+  ASSERT_TRUE(ShowFileIfExists(large));
+  FocusAndTrack(HexPane);
+  const View before = ViewNow();
+  const FinishedDrops finished;
+  ASSERT_TRUE(finished.Installed());
+  HGLOBAL drop = NewDropBlock({file_});
+  ASSERT_NE(drop, nullptr);
+  const FindSeen seen = Answering(
+      {{L"end"}},
+      [drop] {
+        answerer.drop = drop;
+        Find();
+      },
+      ProgressAnswer::DROP);
+  ASSERT_FALSE(seen.progress.empty());
+  EXPECT_TRUE(seen.messages.empty());
+  EXPECT_EQ(ViewNow(), before);
+  EXPECT_EQ(viewerState.loadedPath, large);
+  HandlePendingEvents();
+  EXPECT_EQ(viewerState.loadedPath, file_);
+  EXPECT_EQ(viewerState.currentPage, 0);
+  EXPECT_EQ(WindowText(StatusBar), file_);
+  EXPECT_EQ(finished.Drops(), std::vector<HDROP>{static_cast<HDROP>(drop)});
 }
 
 }  // namespace
