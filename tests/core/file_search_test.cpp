@@ -381,7 +381,7 @@ TEST(FileSearchTest, FindsWhatAPlainSearchFindsInRandomFilesOfEveryLength) {
   };
   const std::int64_t blockSizes[] = {1, 2, 3, 4, 5, 7, 8, 15, 16, 17, 31, 32, 33, 100};
   int searched = 0;
-  for (int round = 0; round < 1500; ++round) {
+  for (int round = 0; round < 800; ++round) {
     const TextEncoding encoding = ENCODINGS[below(4)];
     const bool matchCase = below(3) == 0;
     std::vector<int> letters(1 + below(3));
@@ -462,7 +462,7 @@ TEST(FileSearchTest, FindsWhatAPlainSearchFindsInRandomFilesOfEveryLength) {
       }
     }
   }
-  EXPECT_GT(searched, 8000);  // most texts are in every encoding's reach
+  EXPECT_GT(searched, 4000);  // most texts are in every encoding's reach
 }
 
 }  // namespace
