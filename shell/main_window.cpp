@@ -39,6 +39,7 @@ HWND MakePane(int width) {
 
 void PlaceControls(const WindowLayout& layout) {
   PlaceControl(OffsetList, layout.offsetList);
+  SetListRowHeight(OffsetList, layout.offsetListRowHeight);
   PlaceControl(HexPane, layout.hexPane);
   PlaceControl(CharPane, layout.charPane);
   PlaceControl(PositionLabel, layout.positionLabel);

@@ -11,11 +11,13 @@
 
 #include "core/paging.h"
 #include "shell/command_ids.h"
+#include "shell/page_display.h"
 #include "shell/selection_sync.h"
 #include "shell/shell_state.h"
 #include "shell/show_file.h"
 #include "tests/shell/program_fixture.h"
 #include "tests/support/page_geometry.h"
+#include "tests/support/test_files.h"
 
 namespace {
 
@@ -315,6 +317,41 @@ TEST_F(RefreshTest, WithoutAFileF5DoesNothing) {
     EXPECT_EQ(ViewNow(), before);
     EXPECT_EQ(WindowText(PositionLabel), StartUpReadout());
   }
+}
+
+// Past 4 GiB the length and the pages are whole: a sparse file of 2^33 bytes grown to 2^40 keeps
+// its page and caret, and the readout names the new last page; cut back below the page, its new
+// last page is shown with the caret at the file's end.
+TEST_F(RefreshTest, AFilePastFourGigabytesGrowsAndShrinksWhole) {
+  TempDir directory;
+  const std::string path = directory.File("sparse.bin");
+  constexpr std::int64_t START = std::int64_t{1} << 33;
+  constexpr std::int64_t GROWN = std::int64_t{1} << 40;
+  constexpr std::int64_t SHRUNK = (std::int64_t{1} << 32) + 3 * testpage::BYTES_PER_LINE + 5;
+  testfiles::WriteSparsePlanted(path, START, {});
+  ASSERT_TRUE(ShowFileIfExists(path));
+  const std::int64_t page = testpage::LastPageOf(START) - 1;
+  ASSERT_EQ(ShowPageNumber(page), 1);
+  FocusAndTrack(HexPane);
+  Select(HexPane, HexAt(5, 5), HexAt(5, 5));
+  testfiles::WriteSparsePlanted(path, GROWN, {});
+  PressF5();
+  EXPECT_EQ(viewerState.lastPage, testpage::LastPageOf(GROWN));
+  EXPECT_EQ(viewerState.currentPage, page);
+  EXPECT_EQ(SelectedRange(HexPane), (PaneRange{HexAt(5, 5), HexAt(5, 5)}));
+  EXPECT_EQ(WindowText(PositionLabel),
+            ExpectedReadout(page, testpage::LastPageOf(GROWN), ByteOffset(page, 5, 5)));
+  testfiles::WriteSparsePlanted(path, SHRUNK, {});
+  PressF5();
+  const std::int64_t last = testpage::LastPageOf(SHRUNK);
+  const std::int64_t inPage = SHRUNK - ByteOffset(last);
+  const std::int64_t line = inPage / testpage::BYTES_PER_LINE;
+  const std::int64_t column = inPage % testpage::BYTES_PER_LINE;
+  EXPECT_EQ(viewerState.lastPage, last);
+  EXPECT_EQ(viewerState.currentPage, last);
+  EXPECT_EQ(SelectedRange(CharPane), (PaneRange{CharAt(line, column), CharAt(line, column)}));
+  EXPECT_EQ(WindowText(PositionLabel), ExpectedReadout(last, last, SHRUNK));
+  EXPECT_EQ(ListRows(OffsetList).back(), testpage::OffsetLabel(ByteOffset(last, line)));
 }
 
 }  // namespace
