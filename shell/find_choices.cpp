@@ -3,5 +3,5 @@
 
 Pattern PatternOf(const FindChoices& choices) {
   return choices.hex ? HexPattern(choices.text)
-                     : TextPattern(choices.text, TextEncoding::WINDOWS_1252, choices.matchCase);
+                     : TextPattern(choices.text, choices.encoding, choices.matchCase);
 }

@@ -4,6 +4,7 @@
 #include <windows.h>
 
 #include <cstdio>
+#include <string>
 
 #include "base/unique_handle.h"
 #include "framework/events.h"
@@ -64,13 +65,38 @@ bool HandlePendingMessages(const ProgressState& progress) {
   return !progress.cancelled;
 }
 
-void ShowPercent(HWND window, int percent) {
-  char text[48];
-  std::snprintf(text, sizeof(text), "Searching the file: %d %%", percent);
-  SetDlgItemTextA(window, ID_PROGRESS_TEXT, text);
+// How often the progress window's numbers are written: often enough to be seen moving, seldom
+// enough to cost nothing beside the search.
+constexpr DWORD PROGRESS_EVERY_MS = 100;
+
+// Digits in groups of three: 1,099,511,627,776.
+std::string GroupedDigits(std::int64_t number) {
+  const std::string digits = std::to_string(number);
+  std::string grouped;
+  for (std::size_t i = 0; i < digits.size(); ++i) {
+    if (i > 0 && (digits.size() - i) % 3 == 0) grouped += ',';
+    grouped += digits[i];
+  }
+  return grouped;
+}
+
+void ShowProgress(HWND window, const FileSearch& search, int& percentShown) {
+  const int percent = SearchPercent(search);
+  if (percent != percentShown) {
+    percentShown = percent;
+    char text[48];
+    std::snprintf(text, sizeof(text), "Searching the file: %d %%", percent);
+    SetDlgItemTextA(window, ID_PROGRESS_TEXT, text);
+  }
+  const std::int64_t searched = search.examined < search.end ? search.examined : search.end;
+  SetDlgItemTextA(window, ID_PROGRESS_BYTES, SearchedBytesText(searched, search.end).c_str());
 }
 
 }  // namespace
+
+std::string SearchedBytesText(std::int64_t searched, std::int64_t total) {
+  return GroupedDigits(searched) + " of " + GroupedDigits(total) + " bytes";
+}
 
 PumpResult RunSearchPump(FileSearch& search, const FileHandle& file) {
   ProgressState progress;
@@ -78,6 +104,7 @@ PumpResult RunSearchPump(FileSearch& search, const FileHandle& file) {
   int percentShown = -1;
   const DWORD began = GetTickCount();
   DWORD handled = began;
+  DWORD progressShown = began;
   for (;;) {
     const SearchStatus status = SearchNextBlock(search, file);
     if (status == SearchStatus::FOUND) return {PumpOutcome::FOUND, search.hit};
@@ -91,11 +118,15 @@ PumpResult RunSearchPump(FileSearch& search, const FileHandle& file) {
       progressWindow = WindowOwner(
           CreateDialogParamW(GetModuleHandleW(nullptr), MAKEINTRESOURCEW(FIND_PROGRESS), MainWindow,
                              ProgressProc, reinterpret_cast<LPARAM>(&progress)));
-      if (progressWindow) ShowWindow(progressWindow.Get(), SW_SHOWNOACTIVATE);
+      if (progressWindow) {
+        ShowProgress(progressWindow.Get(), search, percentShown);
+        progressShown = now;
+        ShowWindow(progressWindow.Get(), SW_SHOWNOACTIVATE);
+      }
     }
-    if (progressWindow && SearchPercent(search) != percentShown) {
-      percentShown = SearchPercent(search);
-      ShowPercent(progressWindow.Get(), percentShown);
+    if (progressWindow && now - progressShown >= PROGRESS_EVERY_MS) {
+      ShowProgress(progressWindow.Get(), search, percentShown);
+      progressShown = now;
     }
     if (!HandlePendingMessages(progress)) return {PumpOutcome::CANCELLED, -1};
   }
