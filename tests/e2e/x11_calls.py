@@ -3,6 +3,8 @@ handle and the calls they make, nothing to build or install beyond the X server'
 """
 import ctypes
 import ctypes.util
+import sys
+import time
 
 CLIENT_MESSAGE = 33
 SELECTION_CLEAR = 29
@@ -68,3 +70,53 @@ x11.XPending.argtypes = [ctypes.c_void_p]
 x11.XNextEvent.argtypes = [ctypes.c_void_p, ctypes.POINTER(Event)]
 x11.XGetSelectionOwner.restype = ctypes.c_ulong
 x11.XGetSelectionOwner.argtypes = [ctypes.c_void_p, ctypes.c_ulong]
+
+
+def open_display(program):
+    """The display the DISPLAY variable names, or None (said on stderr)."""
+    display = x11.XOpenDisplay(None)
+    if not display:
+        print("%s: cannot open the display" % program, file=sys.stderr)
+    return display
+
+
+def atoms_of(display):
+    """A function from an atom's name to the atom on `display`."""
+    return lambda name: x11.XInternAtom(display, name.encode(), 0)
+
+
+def own_selection(display, selection):
+    """A window of ours, made the owner of `selection`."""
+    owner = x11.XCreateSimpleWindow(display, x11.XDefaultRootWindow(display), 0, 0, 1, 1, 0, 0, 0)
+    x11.XSetSelectionOwner(display, selection, owner, 0)
+    x11.XFlush(display)
+    return owner
+
+
+def next_event(display, event, deadline):
+    """Waits for the next event into `event` until `deadline` (time.monotonic()); False then."""
+    while time.monotonic() < deadline:
+        if x11.XPending(display):
+            x11.XNextEvent(display, ctypes.byref(event))
+            return True
+        time.sleep(0.01)
+    return False
+
+
+def answer(display, request, data_type=0, format_bits=8, data=b"", count=0):
+    """Answers a SelectionRequest: with `data` (`count` items of `format_bits`) of `data_type` in
+    the property asked for, or, for data_type 0, with a refusal."""
+    reply = Event()
+    reply.notify.type = SELECTION_NOTIFY
+    reply.notify.requestor = request.requestor
+    reply.notify.selection = request.selection
+    reply.notify.target = request.target
+    reply.notify.time = request.time
+    reply.notify.property = 0
+    if data_type:
+        prop = request.property or request.target
+        x11.XChangeProperty(display, request.requestor, prop, data_type, format_bits, 0, data,
+                            count)
+        reply.notify.property = prop
+    x11.XSendEvent(display, request.requestor, 0, 0, ctypes.byref(reply))
+    x11.XFlush(display)

@@ -13,7 +13,8 @@ import sys
 import time
 import urllib.parse
 
-from x11_calls import CLIENT_MESSAGE, SELECTION_NOTIFY, SELECTION_REQUEST, Event, x11
+from x11_calls import (CLIENT_MESSAGE, SELECTION_REQUEST, Event, answer, atoms_of, next_event,
+                       open_display, own_selection, x11)
 
 XDND_VERSION = 5
 
@@ -23,15 +24,13 @@ def main(argv):
         print(__doc__, file=sys.stderr)
         return 2
     x, y, paths = int(argv[1]), int(argv[2]), argv[3:]
-    display = x11.XOpenDisplay(None)
+    display = open_display("xdnd_drop")
     if not display:
-        print("xdnd_drop: cannot open the display", file=sys.stderr)
         return 1
-    atom = lambda name: x11.XInternAtom(display, name.encode(), 0)
+    atom = atoms_of(display)
     aware, selection, uri_list = atom("XdndAware"), atom("XdndSelection"), atom("text/uri-list")
     root = x11.XDefaultRootWindow(display)
-    source = x11.XCreateSimpleWindow(display, root, 0, 0, 1, 1, 0, 0, 0)
-    x11.XSetSelectionOwner(display, selection, source, 0)
+    source = own_selection(display, selection)
     data = "".join("file://" + urllib.parse.quote(path) + "\r\n" for path in paths).encode()
 
     # The XDND-aware window under the point: down from the root through the windows there.
@@ -71,26 +70,12 @@ def main(argv):
     def serve(until, seconds):
         deadline = time.monotonic() + seconds
         event = Event()
-        while time.monotonic() < deadline:
-            if not x11.XPending(display):
-                time.sleep(0.01)
-                continue
-            x11.XNextEvent(display, ctypes.byref(event))
+        while next_event(display, event, deadline):
             if event.type == SELECTION_REQUEST:
-                request = event.request
-                reply = Event()
-                reply.notify.type = SELECTION_NOTIFY
-                reply.notify.requestor = request.requestor
-                reply.notify.selection = request.selection
-                reply.notify.target = request.target
-                reply.notify.time = request.time
-                reply.notify.property = 0
-                if request.target == uri_list:
-                    x11.XChangeProperty(display, request.requestor, request.property, uri_list, 8,
-                                        0, data, len(data))
-                    reply.notify.property = request.property
-                x11.XSendEvent(display, request.requestor, 0, 0, ctypes.byref(reply))
-                x11.XFlush(display)
+                if event.request.target == uri_list:
+                    answer(display, event.request, uri_list, 8, data, len(data))
+                else:
+                    answer(display, event.request)
             elif event.type == CLIENT_MESSAGE and until and event.client.message_type == atom(until):
                 return event.client
         return None

@@ -14,6 +14,7 @@
 #include "framework/events.h"
 #include "shell/command_ids.h"
 #include "shell/shell_state.h"
+#include "tests/framework/taken_events.h"
 #include "tests/shell/shell_environment.h"
 #include "tests/support/drop_files.h"
 #include "tests/support/finished_drops.h"
@@ -63,20 +64,6 @@ HWND MakeRecordingWindow(HWND parent, Reached* reached) {
   if (window != nullptr)
     SetWindowLongPtrA(window, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(reached));
   return window;
-}
-
-struct TakenEvent {
-  int code;
-  std::uint16_t commandId;
-  WPARAM messageParam;
-};
-
-std::vector<TakenEvent> DrainEvents() {
-  std::vector<TakenEvent> taken;
-  for (int code = PollForEvent(); code != 0; code = PollForEvent()) {
-    taken.push_back(TakenEvent{code, EventCommandId(), EventMessageParam()});
-  }
-  return taken;
 }
 
 int CountOf(const std::vector<TakenEvent>& taken, int code) {
