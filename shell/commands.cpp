@@ -15,6 +15,7 @@
 #include "shell/command_ids.h"
 #include "shell/find_command.h"
 #include "shell/go_to_dialog.h"
+#include "shell/inspector_window.h"
 #include "shell/main_window.h"
 #include "shell/page_display.h"
 #include "shell/position_label.h"
@@ -43,6 +44,7 @@ void OnNew() {
   SetStatusText("");
   // No document is loaded: the label goes back to its start-up text.
   ShowPositionText(PositionTextWithoutFile().text);
+  ShowInspected();
 }
 
 void OnOpen() {
@@ -127,6 +129,9 @@ void RunCommand(int id) {
       break;
     case CMD_REFRESH:
       OnRefresh();
+      break;
+    case CMD_INSPECTOR:
+      ToggleInspector();
       break;
     default:
       break;

@@ -156,6 +156,7 @@ int ShowReadPage(ViewerState& shown, const std::optional<PageBuffer>& buffer) {
   const std::optional<ReadyPage> page = MakeReadyPage(*buffer, shown);
   if (!page) return 0;
   viewerState = std::move(shown);
+  shownPage = *buffer;
   ShowReadyPage(*page);
   return 1;
 }
@@ -192,6 +193,7 @@ int LoadFile(const std::string& path) {
   const std::optional<ReadyPage> page = MakeReadyPage(*buffer, opened);
   if (!page) return 0;
   viewerState = std::move(opened);
+  shownPage = *buffer;
   ShowReadyPage(*page);
   // The label names the new document as a sync from the panes' selection would: the stream leaves
   // their carets at the start, on the page's first byte.

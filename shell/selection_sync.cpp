@@ -11,6 +11,7 @@
 #include "core/selection_mapping.h"
 #include "framework/controls.h"
 #include "framework/system_callback.h"
+#include "shell/inspector_window.h"
 #include "shell/position_label.h"
 #include "shell/shell_state.h"
 #include "shell/worked_pane.h"
@@ -47,6 +48,8 @@ void ShowPositionOf(HWND control, const LeadingSelection& selection) {
       BytePosition(control == HexPane, selection.end, selection.lineOfEnd, viewerState.currentPage);
   ShowPositionText(
       PositionTextInPlace(viewerState.currentPage, viewerState.lastPage, position).text);
+  // Last, after the label: the Inspector's text is the one part of a sync that allocates.
+  ShowInspected();
 }
 
 }  // namespace

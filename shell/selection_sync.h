@@ -6,7 +6,8 @@
 
 // Mirrors the selection of `control` (HexPane, CharPane, or OffsetList before either pane has
 // held the focus) into the other pane, selects the row of its end's line and rewrites
-// PositionLabel. Allocates nothing.
+// PositionLabel, then the Inspector's text when it is open. Allocates nothing but that text, which
+// runs last and shows nothing when memory runs out.
 void SyncSelection(HWND control);
 
 // Only the last step of SyncSelection: PositionLabel as a sync of `control` would write it, the

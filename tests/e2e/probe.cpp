@@ -187,6 +187,7 @@ std::string FocusName(const Viewer& viewer) {
   if (info.hwndFocus == viewer.hexPane) return "hexpane";
   if (info.hwndFocus == viewer.charPane) return "charpane";
   if (info.hwndFocus == viewer.window) return "window";
+  if (ClassOf(GetParent(info.hwndFocus)) == "InspectorWindow") return "inspector";
   return "other";
 }
 
@@ -280,6 +281,26 @@ int Ink() {
   Print("hex_lines", std::to_string(LinesOfInk(viewer.hexPane, PAIR_COLORS[0])) + " " +
                          std::to_string(LinesOfInk(viewer.hexPane, PAIR_COLORS[1])));
   Print("char_lines", std::to_string(LinesOfInk(viewer.charPane, GetSysColor(COLOR_WINDOWTEXT))));
+  return 0;
+}
+
+// The Inspector: whether it shows, its owner, where it stands, its text and the lines of ink the
+// screen shows in its text box.
+int Inspector() {
+  const Viewer viewer = FindViewer();
+  if (viewer.window == nullptr) return 1;
+  HWND inspector = FindWindowA("InspectorWindow", nullptr);
+  Print("inspector", inspector != nullptr && IsWindowVisible(inspector) ? "1" : "0");
+  if (inspector == nullptr) return 0;
+  HWND box = GetWindow(inspector, GW_CHILD);
+  Print("inspector_caption", WindowText(inspector));
+  Print("inspector_owned", GetWindow(inspector, GW_OWNER) == viewer.window ? "1" : "0");
+  Print("inspector_rect", RectText(RectOf(inspector)));
+  Print("inspector_box_rect", RectText(RectOf(box)));
+  Print("inspector_text", WindowText(box));
+  if (IsWindowVisible(inspector)) {
+    Print("inspector_ink", std::to_string(LinesOfInk(box, GetSysColor(COLOR_WINDOWTEXT))));
+  }
   return 0;
 }
 
@@ -552,10 +573,11 @@ int main(int argc, char** argv) {
   if (command == "set-clipboard" && argc == 3) return SetClipboard(argv[2]);
   if (command == "close-box") return CloseBox();
   if (command == "ink") return Ink();
+  if (command == "inspector") return Inspector();
   if (command == "bands") return Bands();
   if (command == "run" && argc == 4) return Run(argv[2], argv[3]);
   std::fprintf(stderr,
                "usage: probe state|point hex|char N|box TITLE|answer TITLE|clipboard|"
-               "set-clipboard TEXT|close-box|ink|bands|run EXE LINE\n");
+               "set-clipboard TEXT|close-box|ink|bands|inspector|run EXE LINE\n");
   return 2;
 }
