@@ -4,34 +4,21 @@ for as long as the display runs, so that xdotool types it with that key as it ty
 
 Left to itself, xdotool types such a character by binding a spare key to it, pressing that key
 and taking the binding back at once. A program looks a key up when it reads the key, not when the
-key was sent: one that reads its input late (a loaded machine) finds the binding already gone, or
-already the next character's, and the character is lost or another one arrives. With a key of its
-own, the binding a key was sent with is still the binding when it is read.
+key was sent: one that reads its input late (a loaded machine) finds the binding already gone,
+and the character is lost. With a key of its own, the binding a key was sent with is still the
+binding when it is read.
 
     bind_keys.py TEXT   exit 0 once every character of TEXT has a key, 1 when the keyboard has
                         too few spare keys or there is no display
 
-Only libX11 (through ctypes): nothing to build or install beyond the X server's own libraries.
+Only libX11, through x11_calls.py.
 """
 import ctypes
-import ctypes.util
 import sys
 
-NO_SYMBOL = 0
+from x11_calls import open_display, x11
 
-x11 = ctypes.cdll.LoadLibrary(ctypes.util.find_library("X11") or "libX11.so.6")
-x11.XOpenDisplay.restype = ctypes.c_void_p
-x11.XOpenDisplay.argtypes = [ctypes.c_char_p]
-x11.XDisplayKeycodes.argtypes = [ctypes.c_void_p, ctypes.POINTER(ctypes.c_int),
-                                 ctypes.POINTER(ctypes.c_int)]
-x11.XGetKeyboardMapping.restype = ctypes.POINTER(ctypes.c_ulong)
-x11.XGetKeyboardMapping.argtypes = [ctypes.c_void_p, ctypes.c_ubyte, ctypes.c_int,
-                                    ctypes.POINTER(ctypes.c_int)]
-x11.XChangeKeyboardMapping.argtypes = [ctypes.c_void_p, ctypes.c_int, ctypes.c_int,
-                                       ctypes.POINTER(ctypes.c_ulong), ctypes.c_int]
-x11.XFree.argtypes = [ctypes.c_void_p]
-x11.XSync.argtypes = [ctypes.c_void_p, ctypes.c_int]
-x11.XCloseDisplay.argtypes = [ctypes.c_void_p]
+NO_SYMBOL = 0
 
 
 def keysym_of(character):
@@ -41,9 +28,8 @@ def keysym_of(character):
 
 
 def main(text):
-    display = x11.XOpenDisplay(None)
+    display = open_display("bind_keys")
     if not display:
-        print("bind_keys: no X display", file=sys.stderr)
         return 1
     low, high = ctypes.c_int(), ctypes.c_int()
     x11.XDisplayKeycodes(display, ctypes.byref(low), ctypes.byref(high))

@@ -284,7 +284,7 @@ answer_open() {
 # Types TEXT with real keys where the pointer is. A character that the keyboard lacks (a fullwidth
 # letter, CJK, an emoji) gets a key of its own first (bind_keys.py), which stays bound: xdotool's
 # own way binds a key for each such character only for the moment it types it, and a program that
-# reads the key after that moment (on a loaded machine) reads another character or none.
+# reads the key after that moment (on a loaded machine) loses the character.
 # E2E_HOLD, a process id, is held stopped while the keys are sent, as a loaded machine can hold
 # the program that reads them.
 type_text() {
