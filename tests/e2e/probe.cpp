@@ -60,6 +60,18 @@ std::string WindowText(HWND window) {
   return std::string(text.data(), length > 0 ? static_cast<std::size_t>(length) : 0);
 }
 
+std::string WindowTextUtf8(HWND window) {
+  std::vector<wchar_t> text(65536, L'\0');
+  // WM_GETTEXT itself: GetWindowTextW gives another process's control only its caption.
+  const auto length = static_cast<int>(
+      SendMessageW(window, WM_GETTEXT, text.size(), reinterpret_cast<LPARAM>(text.data())));
+  if (length <= 0) return "";
+  std::vector<char> utf8(static_cast<std::size_t>(length) * 4 + 1, '\0');
+  const int written = WideCharToMultiByte(CP_UTF8, 0, text.data(), length, utf8.data(),
+                                          static_cast<int>(utf8.size()), nullptr, nullptr);
+  return std::string(utf8.data(), written > 0 ? static_cast<std::size_t>(written) : 0);
+}
+
 std::string ClassOf(HWND window) {
   char name[256] = {};
   GetClassNameA(window, name, sizeof(name));
@@ -435,13 +447,15 @@ int Box(const char* title) {
   Print("box", box != nullptr ? "1" : "0");
   if (box == nullptr) return 1;
   std::string text;
-  std::string texts;    // every static text, in child order, joined by '|'
-  std::string boxText;  // the first edit box's text
+  std::string texts;        // every static text, in child order, joined by '|'
+  std::string boxText;      // the first edit box's text
+  std::string boxTextUtf8;  // the same, read wide and written as UTF-8: characters of any script
   HWND iconControl = nullptr;
   for (HWND child = GetWindow(box, GW_CHILD); child != nullptr;
        child = GetWindow(child, GW_HWNDNEXT)) {
     if (boxText.empty() && lstrcmpiA(ClassOf(child).c_str(), "Edit") == 0) {
       boxText = WindowText(child);
+      boxTextUtf8 = WindowTextUtf8(child);
     }
     if (lstrcmpiA(ClassOf(child).c_str(), "Static") != 0) continue;
     if ((GetWindowLongA(child, GWL_STYLE) & SS_TYPEMASK) == SS_ICON) {
@@ -455,6 +469,7 @@ int Box(const char* title) {
   Print("text", text);
   Print("texts", texts);
   Print("edit", boxText);
+  Print("edit_utf8", boxTextUtf8);
   Print("icon", IconName(iconControl));
   Print("owned", GetWindow(box, GW_OWNER) != nullptr ? "1" : "0");
   Print("viewer_window", FindWindowA("WindowClass_0", nullptr) != nullptr ? "1" : "0");
