@@ -4,7 +4,7 @@
 //   probe state              the window, its controls and the toolbar buttons, one key=value a line
 //   probe point hex|char N   screen point inside character N of a pane: "x y"
 //   probe box TITLE          a dialog or message box with that caption: its text, icon, owner
-//                            and place; for the open dialog its file name box
+//                            and place; for the open dialog its file name box (in UTF-8)
 //   probe answer TITLE       presses OK in that message box
 //   probe clipboard          the clipboard's text
 //   probe set-clipboard T    puts T on the clipboard
@@ -479,7 +479,7 @@ int Box(const char* title) {
   if (HWND nameBox = GetDlgItem(box, 0x47C)) {
     HWND edit = nullptr;
     EnumChildWindows(nameBox, FindChildOfClass<EDIT_CLASS>, reinterpret_cast<LPARAM>(&edit));
-    Print("file_name", edit != nullptr ? WindowText(edit) : "");
+    Print("file_name", edit != nullptr ? WindowTextUtf8(edit) : "");
     HWND folderView = nullptr;
     EnumChildWindows(box, FindChildOfClass<FOLDER_VIEW_CLASS>,
                      reinterpret_cast<LPARAM>(&folderView));
