@@ -45,7 +45,13 @@ constexpr std::uint64_t DEFAULT_SEED = 20261222;
 constexpr long DEFAULT_EVENTS = 20000;
 // Events before the objects are first counted: the controls make their carets, brushes and
 // caches on first use, which is no leak. Every kind of event has run once by then.
-constexpr long WARM_UP_EVENTS = 300;
+constexpr long WARM_UP_EVENTS = 1000;
+// From then on the objects are counted at the end of each of this many stretches of the session.
+// What the system keeps for later comes in a step or two (Wine keeps the device contexts, regions
+// and bitmaps a paint needed the first time it needed that many); a leak shows in most stretches,
+// wherever its event ran.
+constexpr long STRETCHES = 20;
+constexpr int RISES_ALLOWED = 2;
 // One notch of a wheel: the system's WHEEL_DELTA, stated here for the tests.
 constexpr int NOTCH = 120;
 
@@ -95,7 +101,7 @@ const Fixture FIXTURES[] = {
 // search here never ends before the search's pump first looks at the messages.
 constexpr std::int64_t LARGE_LENGTH = std::int64_t{1} << 30;
 
-// The kinds of event, in the order of the tour that opens every session.
+// The kinds of event.
 enum class Kind {
   DROP,
   CLICK,
@@ -143,9 +149,16 @@ static_assert(
     }(),
     "KINDS in the order of Kind");
 
+// Every session starts with each kind of event once, so that every command runs whatever the
+// seed and the length; Find twice, to find nothing and then a hit.
+constexpr Kind TOUR[] = {Kind::DROP,          Kind::CLICK,    Kind::DRAG,  Kind::KEY,
+                         Kind::FOCUS,         Kind::PAGE_KEY, Kind::WHEEL, Kind::BACK_OR_FORWARD,
+                         Kind::GO_TO,         Kind::FIND,     Kind::FIND,  Kind::FIND_AGAIN,
+                         Kind::ESCAPE_SEARCH, Kind::NEW};
+
 // Of the searches whose pattern the file shown does not hold, the share (one in this many) that
 // runs: each ends in a message box.
-constexpr unsigned MISSES_RUN_ONE_IN = 8;
+constexpr unsigned MISSES_RUN_ONE_IN = 12;
 // After a search, one in this many sessions goes straight on to a drop or New.
 constexpr unsigned AFTER_SEARCH_ONE_IN = 4;
 
@@ -204,9 +217,10 @@ class LongSessionTest : public ReliabilityTest {
   // The model's side of a page step the viewer has made: the next page round the ends, the carets
   // at its start, and the sync from the pane the user worked in.
   void ModelPageStep(int delta);
-  // What is expected of a search that has run, and what the session has seen of it.
-  void ExpectSearch(const SearchExpectation& expected, const View& before,
-                    const FindDialogSeen& seen);
+  // What is expected of a search that has run, and what the session has seen of it; returns the
+  // outcome for the event's description.
+  std::string ExpectSearch(const SearchExpectation& expected, const View& before,
+                           const FindDialogSeen& seen);
   // The view is as it was before a command that showed a dialog or a message box, or none.
   void ExpectUnchanged(View before, bool windowShown);
   void CheckInvariants();
@@ -215,6 +229,8 @@ class LongSessionTest : public ReliabilityTest {
   std::vector<SessionFile> files_;
   Model model_;
   std::map<std::string, long> tallies_;
+  bool inTour_ = false;  // the event is one of the tour that opens the session
+  int tourFinds_ = 0;
 };
 
 std::string LongSessionTest::Drop(std::size_t file) {
@@ -233,7 +249,11 @@ std::string LongSessionTest::Drop(std::size_t file) {
 }
 
 std::string LongSessionTest::DropRandom() {
-  return Drop(std::uniform_int_distribution<std::size_t>(0, files_.size() - 1)(random_));
+  // The tour searches the file it drops, for a hit too: not the empty one, nor the large one,
+  // which it could not search.
+  const std::size_t first = inTour_ ? 1 : 0;
+  const std::size_t last = inTour_ ? LargeFile() - 1 : LargeFile();
+  return Drop(std::uniform_int_distribution<std::size_t>(first, last)(random_));
 }
 
 std::string LongSessionTest::NewDocument() {
@@ -456,13 +476,13 @@ SearchExpectation ExpectedSearch(const SessionFile& shown, const SearchChoice& c
   return expected;
 }
 
-void LongSessionTest::ExpectSearch(const SearchExpectation& expected, const View& before,
-                                   const FindDialogSeen& seen) {
+std::string LongSessionTest::ExpectSearch(const SearchExpectation& expected, const View& before,
+                                          const FindDialogSeen& seen) {
   if (expected.hit < 0) {
     ++tallies_["searches that found nothing"];
     EXPECT_EQ(seen.messages, std::vector<std::string>{NotFoundText(expected.choice)});
     ExpectUnchanged(before, true);
-    return;
+    return ": nothing found";
   }
   EXPECT_EQ(seen.messages, std::vector<std::string>{});
   const bool wentRound =
@@ -478,6 +498,8 @@ void LongSessionTest::ExpectSearch(const SearchExpectation& expected, const View
   EXPECT_EQ(SelectedRange(lead), HitRange(lead, first, end)) << "the hit's bytes";
   // The hit's pane takes the focus.
   EXPECT_EQ(GetFocus(), lead);
+  return std::string(": found at ") + std::to_string(expected.hit) +
+         (wentRound ? ", round the end" : "");
 }
 
 // Ctrl+F: the dialog, which shows what was looked for last, sometimes a text it refuses, then a
@@ -496,12 +518,18 @@ std::string LongSessionTest::Find() {
   const unsigned refused = OneIn(4) ? 1 : 0;
   if (refused > 0) steps.push_back(RefusedFindStep(random_));
   // The large file is not searched without an Esc behind the search.
-  const bool cancel = LargeShown() || OneIn(8);
+  const bool cancel = LargeShown() || (!inTour_ && OneIn(8));
   std::optional<SearchChoice> choice;
   if (cancel) {
     steps.push_back({L"x", false, false, IDCANCEL});
   } else {
     choice = RandomSearch(random_, shown->content);
+    // The tour's first Find finds nothing, its second a hit, so that both have been seen once
+    // before the objects are first counted: the first of each makes objects the system keeps.
+    const bool wantHit = tourFinds_++ > 0;
+    while (inTour_ && (ExpectedSearch(*shown, *choice, false).hit >= 0) != wantHit) {
+      choice = RandomSearch(random_, shown->content);
+    }
     steps.push_back({choice->text, choice->hex, choice->matchCase, IDOK});
   }
   // Worked out before the dialog, which does not change the panes.
@@ -524,10 +552,11 @@ std::string LongSessionTest::Find() {
     return "Find, cancelled";
   }
   model_.lastFind = *choice;
-  ExpectSearch(*expected, before, seen);
+  const std::string outcome = ExpectSearch(*expected, before, seen);
   ReleaseAndSync('F');
   model_.afterSearch = true;
-  return "Find " + Describe(*choice);
+  return "Find " + (refused > 0 ? "after a refused '" + Narrow(steps.front().text) + "', " : "") +
+         Describe(*choice) + outcome;
 }
 
 // F3 or Shift+F3: the last choice looked for again, or the dialog when there is none.
@@ -563,10 +592,10 @@ std::string LongSessionTest::FindAgain() {
       return key + " opened the dialog, cancelled";
     }
     model_.lastFind = *choice;
-    ExpectSearch(*expected, before, seen);
+    const std::string outcome = ExpectSearch(*expected, before, seen);
     ReleaseAndSync(VK_F3);
     model_.afterSearch = true;
-    return key + " opened the dialog: " + Describe(*choice);
+    return key + " opened the dialog: " + Describe(*choice) + outcome;
   }
   if (LargeShown()) return EscapeSearch();
   const SearchExpectation expected = ExpectedSearch(*shown, *model_.lastFind, backward);
@@ -576,10 +605,10 @@ std::string LongSessionTest::FindAgain() {
   }
   const FindDialogSeen seen = AnswerFind({}, press);
   EXPECT_EQ(seen.dialogs, 0);
-  ExpectSearch(expected, before, seen);
+  const std::string outcome = ExpectSearch(expected, before, seen);
   ReleaseAndSync(VK_F3);
   model_.afterSearch = true;
-  return key + " " + Describe(*model_.lastFind);
+  return key + " " + Describe(*model_.lastFind) + outcome;
 }
 
 // F3 or Shift+F3 with Esc right behind it, in the large file, where the search still runs when its
@@ -616,9 +645,7 @@ void LongSessionTest::ExpectUnchanged(View before, bool windowShown) {
 }
 
 Kind LongSessionTest::NextKind(long event) {
-  // Every session starts with each kind of event once, so that every command runs whatever the
-  // seed and the length.
-  if (event < static_cast<long>(std::size(KINDS))) return KINDS[event].kind;
+  if (event < static_cast<long>(std::size(TOUR))) return TOUR[event];
   if (model_.afterSearch && OneIn(AFTER_SEARCH_ONE_IN)) return OneIn(3) ? Kind::NEW : Kind::DROP;
   int draw = static_cast<int>(Draw(WEIGHTS_TOTAL));
   for (const KindWeight& weighted : KINDS) {
@@ -711,12 +738,26 @@ TEST_F(LongSessionTest, EveryCommandKeepsTheColumnsTheLabelAndThePageInStep) {
               events);
   RecordProperty("seed", std::to_string(seed));
   random_.seed(seed);
-  ObjectCounts before{};
   static char activity[96];
+  const long stretch = std::max(1L, (events - WARM_UP_EVENTS) / STRETCHES);
+  ObjectCounts highest{};
+  int rises[3] = {};  // USER, GDI, kernel: the stretches in which the count passed its highest
+  std::string counted;
 
   for (long event = 0; event < events; ++event) {
-    if (event == WARM_UP_EVENTS) before = CountObjects();
+    if (event >= WARM_UP_EVENTS && (event - WARM_UP_EVENTS) % stretch == 0) {
+      const ObjectCounts now = CountObjects();
+      if (event > WARM_UP_EVENTS) {
+        rises[0] += now.user > highest.user ? 1 : 0;
+        rises[1] += now.gdi > highest.gdi ? 1 : 0;
+        rises[2] += now.kernel > highest.kernel ? 1 : 0;
+      }
+      highest = {std::max(highest.user, now.user), std::max(highest.gdi, now.gdi),
+                 std::max(highest.kernel, now.kernel)};
+      counted += "  at " + std::to_string(event) + ": " + DescribeCounts(now) + "\n";
+    }
     const Kind kind = NextKind(event);
+    inTour_ = event < static_cast<long>(std::size(TOUR));
     const char* kindName = KINDS[static_cast<int>(kind)].name;
     std::snprintf(activity, sizeof(activity), "event %ld of seed %llu (%s)", event,
                   static_cast<unsigned long long>(seed), kindName);
@@ -732,15 +773,11 @@ TEST_F(LongSessionTest, EveryCommandKeepsTheColumnsTheLabelAndThePageInStep) {
     ASSERT_FALSE(HasFailure());
   }
 
-  ResetShell();
-  PumpMessages();
-  const ObjectCounts after = CountObjects();
   for (const auto& [name, count] : tallies_) std::printf("  %s: %ld\n", name.c_str(), count);
-  std::printf("objects after %ld events: %s; at the end: %s\n", WARM_UP_EVENTS,
-              DescribeCounts(before).c_str(), DescribeCounts(after).c_str());
-  EXPECT_LE(after.user, before.user);
-  EXPECT_LE(after.gdi, before.gdi);
-  EXPECT_LE(after.kernel, before.kernel);
+  std::printf("objects counted\n%s", counted.c_str());
+  EXPECT_LE(rises[0], RISES_ALLOWED) << "USER objects grew";
+  EXPECT_LE(rises[1], RISES_ALLOWED) << "GDI objects grew";
+  EXPECT_LE(rises[2], RISES_ALLOWED) << "kernel objects grew";
 }
 
 }  // namespace

@@ -131,8 +131,14 @@ SearchChoice RandomSearch(std::mt19937_64& random, const FileContent& content) {
   return choice;
 }
 
+std::string Narrow(const std::wstring& text) {
+  std::string narrow;
+  for (const wchar_t character : text)
+    narrow += character < 0x80 ? static_cast<char>(character) : '?';
+  return narrow;
+}
+
 std::string Describe(const SearchChoice& choice) {
-  std::string text(choice.text.begin(), choice.text.end());
-  return std::string(choice.hex ? "bytes " : "text ") + "'" + text + "'" +
+  return std::string(choice.hex ? "bytes " : "text ") + "'" + Narrow(choice.text) + "'" +
          (choice.matchCase ? " matching case" : "");
 }

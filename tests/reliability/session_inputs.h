@@ -22,5 +22,7 @@ FindDialogStep RefusedFindStep(std::mt19937_64& random);
 // when they are printable letters and signs, else as hex bytes in one of the forms a user types),
 // sometimes bytes drawn at random. Never only zeros, which the session's large file is made of.
 SearchChoice RandomSearch(std::mt19937_64& random, const FileContent& content);
+// A text as the event's description shows it: each character that is not ASCII as '?'.
+std::string Narrow(const std::wstring& text);
 // The choice as the event's description shows it.
 std::string Describe(const SearchChoice& choice);
