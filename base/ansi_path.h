@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <optional>
 #include <string>
 
 // Names as the system hands them over (wide) and the ANSI paths the viewer opens. The system's own
@@ -11,6 +12,11 @@
 
 // The process's own ANSI code page (CP_ACP).
 constexpr unsigned PROCESS_CODE_PAGE = 0;
+
+// `wide` in the process's code page, only when every character converts to itself: no best-fit
+// look-alike, no default character, and converting back gives `wide` again. nullopt otherwise,
+// and for a text with a zero inside, which would cut it short as a C string.
+std::optional<std::string> ExactAnsi(const std::wstring& wide);
 
 // The ANSI path that names the same file as `wide`: its exact form when the process's code page
 // holds every character of it (no look-alike, checked by converting back) and Win32 opens that

@@ -10,33 +10,6 @@
 
 namespace {
 
-// `wide` in the process's code page, only when every character converts to itself. Best-fit
-// mappings are refused (WC_NO_BEST_FIT_CHARS), and so is the default character; converting back
-// must give `wide` again, which also catches what a code page's own tables map one way only.
-std::optional<std::string> ExactAnsi(const std::wstring& wide) {
-  if (wide.empty()) return std::string();
-  const int units = static_cast<int>(wide.size());
-  // A UTF-8 code page (Windows 10's option) holds every character and takes neither the flag nor
-  // the used-default answer: there, converting back alone tells what was lost (lone surrogates).
-  const bool utf8 = GetACP() == CP_UTF8;
-  const DWORD flags = utf8 ? 0 : WC_NO_BEST_FIT_CHARS;
-  BOOL usedDefault = FALSE;
-  BOOL* usedDefaultAnswer = utf8 ? nullptr : &usedDefault;
-  const int size = WideCharToMultiByte(CP_ACP, flags, wide.data(), units, nullptr, 0, nullptr,
-                                       usedDefaultAnswer);
-  if (size <= 0 || usedDefault) return std::nullopt;
-  std::string ansi(static_cast<std::size_t>(size), '\0');
-  if (WideCharToMultiByte(CP_ACP, flags, wide.data(), units, ansi.data(), size, nullptr,
-                          usedDefaultAnswer) != size ||
-      usedDefault) {
-    return std::nullopt;
-  }
-  // A zero inside would cut the name short wherever it is used as a C string.
-  if (ansi.find('\0') != std::string::npos) return std::nullopt;
-  if (WideOf(ansi, PROCESS_CODE_PAGE) != wide) return std::nullopt;
-  return ansi;
-}
-
 // The ANSI file calls refuse a path of MAX_PATH characters or more.
 constexpr std::size_t ANSI_CALLS_REFUSE = MAX_PATH;
 
@@ -159,6 +132,32 @@ std::wstring ShortPathOf(const std::wstring& wide) {
 }
 
 }  // namespace
+
+// Best-fit mappings are refused (WC_NO_BEST_FIT_CHARS), and so is the default character; converting
+// back must give `wide` again, which also catches what a code page's own tables map one way only.
+std::optional<std::string> ExactAnsi(const std::wstring& wide) {
+  if (wide.empty()) return std::string();
+  const int units = static_cast<int>(wide.size());
+  // A UTF-8 code page (Windows 10's option) holds every character and takes neither the flag nor
+  // the used-default answer: there, converting back alone tells what was lost (lone surrogates).
+  const bool utf8 = GetACP() == CP_UTF8;
+  const DWORD flags = utf8 ? 0 : WC_NO_BEST_FIT_CHARS;
+  BOOL usedDefault = FALSE;
+  BOOL* usedDefaultAnswer = utf8 ? nullptr : &usedDefault;
+  const int size = WideCharToMultiByte(CP_ACP, flags, wide.data(), units, nullptr, 0, nullptr,
+                                       usedDefaultAnswer);
+  if (size <= 0 || usedDefault) return std::nullopt;
+  std::string ansi(static_cast<std::size_t>(size), '\0');
+  if (WideCharToMultiByte(CP_ACP, flags, wide.data(), units, ansi.data(), size, nullptr,
+                          usedDefaultAnswer) != size ||
+      usedDefault) {
+    return std::nullopt;
+  }
+  // A zero inside would cut the name short wherever it is used as a C string.
+  if (ansi.find('\0') != std::string::npos) return std::nullopt;
+  if (WideOf(ansi, PROCESS_CODE_PAGE) != wide) return std::nullopt;
+  return ansi;
+}
 
 std::string AnsiPathWithin(const std::wstring& wide, std::size_t longest) {
   // A zero ends the name for every call that takes it as a C string (the short-name query among

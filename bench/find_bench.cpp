@@ -24,7 +24,8 @@ int main(int argc, char** argv) {
     return 1;
   }
   const auto began = std::chrono::steady_clock::now();
-  FileSearch search = StartFileSearch(BenchPattern(), !anyCase, false, FileLength(file), 0);
+  FileSearch search = StartFileSearch(BenchPattern(TextEncoding::WINDOWS_1252, !anyCase), false,
+                                      FileLength(file), 0);
   const SearchStatus status = SearchWholeFile(search, file);
   const std::chrono::duration<double> took = std::chrono::steady_clock::now() - began;
   std::printf("seconds %.6f\nfound %lld\n", took.count(),

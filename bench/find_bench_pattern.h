@@ -1,8 +1,9 @@
 #pragma once
 
-#include <cstdint>
-#include <vector>
+#include "core/find_pattern.h"
 
-// What the search benchmarks look for: eight bytes that a file of random bytes does not hold
-// (each run reports whether it found them, so that a file that holds them shows).
-inline std::vector<std::uint8_t> BenchPattern() { return {'O', 'r', 'v', 'a', 'n', 'e', '#', '1'}; }
+// What the search benchmarks look for: eight letters and signs that a file of random bytes does
+// not hold (each run reports whether it found them, so that a file that holds them shows).
+inline Pattern BenchPattern(TextEncoding encoding, bool matchCase) {
+  return TextPattern(L"Orvane#1", encoding, matchCase);
+}

@@ -27,7 +27,8 @@ int main(int argc, char** argv) {
 
   const std::int64_t start = TicksNow();
   const FileHandle file = OpenFileForReading(viewerState.loadedPath);
-  FileSearch search = StartFileSearch(BenchPattern(), true, false, viewerState.fileLength, 0);
+  FileSearch search = StartFileSearch(BenchPattern(TextEncoding::WINDOWS_1252, true), false,
+                                      viewerState.fileLength, 0);
   const PumpResult result = RunSearchPump(search, file);
   const double milliseconds = MillisecondsBetween(start, TicksNow());
   std::printf("seconds %.6f\nfound %lld\npeak_working_set_kib %zu\n", milliseconds / 1000.0,

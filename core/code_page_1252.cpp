@@ -25,18 +25,28 @@ std::optional<std::uint8_t> ByteOf1252(std::uint32_t character) {
   return std::nullopt;
 }
 
-std::uint8_t FoldCase1252(std::uint8_t byte) {
-  if (byte >= 'A' && byte <= 'Z') return static_cast<std::uint8_t>(byte + 0x20);
-  // À to Þ and à to þ lie 0x20 apart; × (D7) and ÷ (F7) are signs, ß (DF) has no capital here.
-  if (byte >= 0xC0 && byte <= 0xDE && byte != 0xD7) return static_cast<std::uint8_t>(byte + 0x20);
-  switch (byte) {
-    case 0x8A:  // Š, š at 9A
-    case 0x8C:  // Œ, œ at 9C
-    case 0x8E:  // Ž, ž at 9E
-      return static_cast<std::uint8_t>(byte + 0x10);
-    case 0x9F:  // Ÿ, ÿ at FF
-      return 0xFF;
+std::optional<std::uint32_t> OtherCaseOf(std::uint32_t character) {
+  if (character >= 'A' && character <= 'Z') return character + 0x20;
+  if (character >= 'a' && character <= 'z') return character - 0x20;
+  // À to Þ and à to þ lie 0x20 apart; × and ÷ are signs, ß has no capital here.
+  if (character >= 0xC0 && character <= 0xDE && character != 0xD7) return character + 0x20;
+  if (character >= 0xE0 && character <= 0xFE && character != 0xF7) {
+    return character - 0x20;
+  }
+  switch (character) {
+    case 0x0160:  // Š š
+    case 0x0152:  // Œ œ
+    case 0x017D:  // Ž ž
+      return character + 1;
+    case 0x0161:
+    case 0x0153:
+    case 0x017E:
+      return character - 1;
+    case 0x0178:  // Ÿ ÿ
+      return 0x00FF;
+    case 0x00FF:
+      return 0x0178;
     default:
-      return byte;
+      return std::nullopt;
   }
 }

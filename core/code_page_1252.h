@@ -10,8 +10,7 @@
 // undefined).
 std::optional<std::uint8_t> ByteOf1252(std::uint32_t character);
 
-// The byte of the lower-case form of the letter `byte` is in code page 1252, or the byte itself
-// when it is no capital letter there (A to Z, the accented capitals C0 to DE but the sign D7, and
-// the four of 8A, 8C, 8E and 9F). Both cases of a letter give one value, so two bytes match either
-// case when their folds are equal.
-std::uint8_t FoldCase1252(std::uint8_t byte);
+// The other case of a letter that code page 1252 holds in both cases: A to Z, the accented
+// letters of U+00C0 to U+00FE but the signs U+00D7 and U+00F7 (and U+00DF, which has no capital
+// there), and Š, Œ, Ž and Ÿ with their small forms. nullopt for every other character.
+std::optional<std::uint32_t> OtherCaseOf(std::uint32_t character);

@@ -3,49 +3,76 @@
 #include "core/file_search.h"
 
 #include <algorithm>
+#include <bitset>
 #include <cstring>
-
-#include "core/code_page_1252.h"
 
 namespace {
 
 std::int64_t PatternLength(const FileSearch& search) {
-  return static_cast<std::int64_t>(search.pattern.size());
+  return static_cast<std::int64_t>(search.pattern.bytes.size());
 }
 
 bool MatchesAt(const FileSearch& search, const std::uint8_t* at) {
-  for (std::size_t j = 0; j < search.pattern.size(); ++j) {
-    if (search.fold[at[j]] != search.pattern[j]) return false;
-  }
-  return true;
+  return PatternMatchesAt(search.pattern, at);
 }
 
-// The first place of window[0 .. count) where the pattern starts, or -1.
-std::int64_t FirstMatch(const FileSearch& search, std::int64_t count) {
+// The first place of bytes[0 .. count) where the pattern starts, or -1.
+std::int64_t FirstPlainMatch(const FileSearch& search, const std::uint8_t* bytes,
+                             std::int64_t count) {
   const std::int64_t last = PatternLength(search) - 1;
-  const std::uint8_t* bytes = search.window.data();
-  const std::uint8_t lastOfPattern = search.pattern.back();
   for (std::int64_t i = 0; i < count;) {
     const std::uint8_t under = bytes[i + last];
-    if (search.fold[under] == lastOfPattern && MatchesAt(search, bytes + i)) return i;
+    if (search.lastPlace[under] && MatchesAt(search, bytes + i)) return i;
     i += search.skip[under];
   }
   return -1;
 }
 
-// The last place of window[0 .. count) where the pattern starts, or -1.
-std::int64_t LastMatch(const FileSearch& search, std::int64_t count) {
-  const std::uint8_t* bytes = search.window.data();
-  const std::uint8_t firstOfPattern = search.pattern.front();
+// The last place of bytes[0 .. count) where the pattern starts, or -1.
+std::int64_t LastPlainMatch(const FileSearch& search, const std::uint8_t* bytes,
+                            std::int64_t count) {
   for (std::int64_t i = count - 1; i >= 0;) {
     const std::uint8_t under = bytes[i];
-    if (search.fold[under] == firstOfPattern && MatchesAt(search, bytes + i)) return i;
+    if (search.firstPlace[under] && MatchesAt(search, bytes + i)) return i;
     i -= search.skip[under];
   }
   return -1;
 }
 
+std::int64_t FirstVectorMatch(const FileSearch& search, const std::uint8_t* bytes,
+                              std::int64_t count) {
+  for (std::int64_t from = 0;;) {
+    const std::int64_t candidate = FirstVectorCandidate(bytes, from, count, search.filter);
+    if (candidate < 0 || MatchesAt(search, bytes + candidate)) return candidate;
+    from = candidate + 1;
+  }
+}
+
+std::int64_t LastVectorMatch(const FileSearch& search, const std::uint8_t* bytes,
+                             std::int64_t count) {
+  for (std::int64_t to = count;;) {
+    const std::int64_t candidate = LastVectorCandidate(bytes, 0, to, search.filter);
+    if (candidate < 0 || MatchesAt(search, bytes + candidate)) return candidate;
+    to = candidate;
+  }
+}
+
+std::int64_t FirstMatch(const FileSearch& search, std::int64_t count) {
+  const std::uint8_t* bytes = search.window.data();
+  return search.loop == ScanLoop::SSE2 ? FirstVectorMatch(search, bytes, count)
+                                       : FirstPlainMatch(search, bytes, count);
+}
+
+std::int64_t LastMatch(const FileSearch& search, std::int64_t count) {
+  const std::uint8_t* bytes = search.window.data();
+  return search.loop == ScanLoop::SSE2 ? LastVectorMatch(search, bytes, count)
+                                       : LastPlainMatch(search, bytes, count);
+}
+
+// The run's places not yet looked at count as looked at, and the next run begins.
 void EndRun(FileSearch& search) {
+  search.examined += search.backward ? search.next - search.runFrom[search.run]
+                                     : search.runTo[search.run] - search.next;
   ++search.run;
   search.carried = 0;
   if (search.run < 2) {
@@ -57,12 +84,18 @@ void EndRun(FileSearch& search) {
 // with the ones carried over from the block before.
 SearchStatus ForwardBlock(FileSearch& search, const FileHandle& file) {
   const std::int64_t overlap = PatternLength(search) - 1;
-  const std::int64_t to = search.runTo[search.run];
+  // Past the file's end as far as it is known no place can hold a hit.
+  const std::int64_t to = std::min(search.runTo[search.run], search.end - overlap);
+  if (search.next >= to) {
+    EndRun(search);
+    return SearchStatus::SEARCHING;
+  }
   const std::int64_t readAt = search.next + search.carried;
   const std::int64_t wanted =
       std::min(search.blockSize + overlap - search.carried, to + overlap - readAt);
   const std::int64_t got = ReadFileAt(file, readAt, search.window.data() + search.carried, wanted);
   if (got < 0) return SearchStatus::READ_FAILED;
+  if (got < wanted) search.end = readAt + got;
   const std::int64_t available = search.carried + got;
   const std::int64_t count =
       std::max<std::int64_t>(0, std::min(available - overlap, to - search.next));
@@ -73,7 +106,6 @@ SearchStatus ForwardBlock(FileSearch& search, const FileHandle& file) {
   }
   if (got < wanted) {
     // The file ends before the length it was searched to: no place after this one can hold a hit.
-    search.examined += to - search.next;
     EndRun(search);
     return SearchStatus::SEARCHING;
   }
@@ -82,71 +114,138 @@ SearchStatus ForwardBlock(FileSearch& search, const FileHandle& file) {
   search.carried = available - count;
   std::memmove(search.window.data(), search.window.data() + count,
                static_cast<std::size_t>(search.carried));
-  if (search.next >= to) EndRun(search);
+  if (search.next >= search.runTo[search.run]) EndRun(search);
   return SearchStatus::SEARCHING;
 }
 
 // One block of a backward run: the places next - blockSize .. next - 1, from bytes that end with
-// the ones carried over from the block after.
+// the ones carried over from the block after (none on a run's first block).
 SearchStatus BackwardBlock(FileSearch& search, const FileHandle& file) {
   const std::int64_t overlap = PatternLength(search) - 1;
   const std::int64_t from = search.runFrom[search.run];
+  // Past the file's end as far as it is known no place can hold a hit; the bytes carried from
+  // above it are not the file's.
+  const std::int64_t top = std::min(search.next, search.end - overlap);
+  if (top <= from) {
+    EndRun(search);
+    return SearchStatus::SEARCHING;
+  }
+  if (top < search.next) {
+    search.examined += search.next - top;
+    search.next = top;
+    search.carried = 0;
+  }
   const std::int64_t low = std::max(from, search.next - search.blockSize);
-  // The block's own bytes, and on a run's first block the pattern's length less one after them.
-  const std::int64_t fresh = search.next + overlap - search.carried - low;
-  std::memmove(search.window.data() + fresh, search.window.data(),
+  // The carried bytes are the file's from `next`, the pattern's length less one of them, or none.
+  const std::int64_t own = search.next - low;
+  const std::int64_t fresh = own + overlap - search.carried;
+  std::memmove(search.window.data() + own, search.window.data(),
                static_cast<std::size_t>(search.carried));
   const std::int64_t got = ReadFileAt(file, low, search.window.data(), fresh);
   if (got < 0) return SearchStatus::READ_FAILED;
   // A file that ends early ends the bytes there, the carried ones above included.
+  if (got < fresh) search.end = std::min(search.end, low + got);
   const std::int64_t available = got < fresh ? got : fresh + search.carried;
-  const std::int64_t count =
-      std::max<std::int64_t>(0, std::min(available - overlap, search.next - low));
+  const std::int64_t count = std::max<std::int64_t>(0, std::min(available - overlap, own));
   const std::int64_t found = LastMatch(search, count);
   if (found >= 0) {
     search.hit = low + found;
     return SearchStatus::FOUND;
   }
-  search.examined += search.next - low;
+  search.examined += own;
   search.next = low;
-  search.carried = std::min(overlap, available);
+  search.carried = available >= overlap ? overlap : 0;
   if (search.next <= from) EndRun(search);
   return SearchStatus::SEARCHING;
 }
 
+// How often a byte turns up in the files people search, roughly: the filter looks at the places
+// whose bytes are the rarest, so that it stops at few places that are no hit.
+int Commonness(std::uint8_t byte) {
+  if (byte == 0x00 || byte == 0x20 || byte == 0xFF) return 8;
+  if (byte >= 'a' && byte <= 'z') return 6;
+  if (byte == '\r' || byte == '\n' || byte == '\t') return 5;
+  if (byte >= '0' && byte <= '9') return 4;
+  if (byte >= 'A' && byte <= 'Z') return 3;
+  return 2;
+}
+
+// The filter on the two places with the rarest bytes of those that hold one or two (one place
+// twice when only one does); false when none does.
+bool ChooseFilter(const std::vector<std::bitset<256>>& sets, VectorFilter& filter) {
+  struct Choice {
+    int score = 0;
+    std::int64_t place = 0;
+    std::uint8_t bytes[2] = {0, 0};
+  };
+  std::vector<Choice> choices;
+  for (std::size_t place = 0; place < sets.size(); ++place) {
+    if (sets[place].count() > 2) continue;
+    Choice choice;
+    choice.place = static_cast<std::int64_t>(place);
+    int held = 0;
+    for (std::size_t byte = 0; byte < 256; ++byte) {
+      if (!sets[place].test(byte)) continue;
+      choice.bytes[held++] = static_cast<std::uint8_t>(byte);
+      choice.score += Commonness(static_cast<std::uint8_t>(byte));
+    }
+    if (held == 1) choice.bytes[1] = choice.bytes[0];
+    choices.push_back(choice);
+  }
+  if (choices.empty()) return false;
+  std::stable_sort(choices.begin(), choices.end(),
+                   [](const Choice& a, const Choice& b) { return a.score < b.score; });
+  for (int k = 0; k < 2; ++k) {
+    const Choice& choice =
+        choices[std::min<std::size_t>(static_cast<std::size_t>(k), choices.size() - 1)];
+    filter.place[k] = choice.place;
+    std::memcpy(filter.bytes[k], choice.bytes, 2);
+  }
+  return true;
+}
+
 }  // namespace
 
-FileSearch StartFileSearch(const std::vector<std::uint8_t>& pattern, bool matchCase, bool backward,
-                           std::int64_t length, std::int64_t origin, std::int64_t blockSize) {
+ScanLoop FastestScanLoop() { return ProcessorHasSse2() ? ScanLoop::SSE2 : ScanLoop::PLAIN; }
+
+FileSearch StartFileSearch(const Pattern& pattern, bool backward, std::int64_t length,
+                           std::int64_t origin, std::int64_t blockSize, ScanLoop loop) {
   FileSearch search;
-  for (int byte = 0; byte < 256; ++byte) {
-    const auto value = static_cast<std::uint8_t>(byte);
-    search.fold[value] = matchCase ? value : FoldCase1252(value);
-  }
-  for (const std::uint8_t byte : pattern) search.pattern.push_back(search.fold[byte]);
+  search.pattern = pattern;
   search.backward = backward;
   search.blockSize = std::max<std::int64_t>(1, blockSize);
-  const auto patternLength = static_cast<std::int64_t>(search.pattern.size());
-  search.candidates =
-      patternLength == 0 ? 0 : std::max<std::int64_t>(0, length - patternLength + 1);
+  search.end = length;
+  const std::int64_t patternLength = PatternLength(search);
+  search.candidates = patternLength == 0 || pattern.error != PatternError::NONE
+                          ? 0
+                          : std::max<std::int64_t>(0, length - patternLength + 1);
   if (search.candidates == 0) {
     search.run = 2;
     return search;
   }
 
-  // Horspool's shifts on the folded pattern, then spread to every byte that folds alike.
-  std::array<std::int64_t, 256> shiftOfFolded;
-  shiftOfFolded.fill(patternLength);
-  if (backward) {
-    for (std::int64_t j = patternLength - 1; j >= 1; --j) {
-      shiftOfFolded[search.pattern[static_cast<std::size_t>(j)]] = j;
+  const std::vector<std::bitset<256>> sets = PlaceByteSets(pattern);
+  for (int byte = 0; byte < 256; ++byte) {
+    const auto index = static_cast<std::size_t>(byte);
+    search.firstPlace[index] = sets.front().test(index);
+    search.lastPlace[index] = sets.back().test(index);
+  }
+  // Horspool's shifts: the nearest place, other than the one looked at, that may hold the byte.
+  search.skip.fill(patternLength);
+  const auto shiftTo = [&](std::size_t place, std::int64_t shift) {
+    for (std::size_t byte = 0; byte < 256; ++byte) {
+      if (sets[place].test(byte)) search.skip[byte] = shift;
     }
+  };
+  if (backward) {
+    for (std::int64_t j = patternLength - 1; j >= 1; --j) shiftTo(static_cast<std::size_t>(j), j);
   } else {
     for (std::int64_t j = 0; j + 1 < patternLength; ++j) {
-      shiftOfFolded[search.pattern[static_cast<std::size_t>(j)]] = patternLength - 1 - j;
+      shiftTo(static_cast<std::size_t>(j), patternLength - 1 - j);
     }
   }
-  for (int byte = 0; byte < 256; ++byte) search.skip[byte] = shiftOfFolded[search.fold[byte]];
+  search.loop = loop == ScanLoop::SSE2 && ChooseFilter(sets, search.filter) ? ScanLoop::SSE2
+                                                                            : ScanLoop::PLAIN;
 
   const std::int64_t start = origin < 0 || origin > search.candidates ? 0 : origin;
   if (backward) {
@@ -164,7 +263,8 @@ FileSearch StartFileSearch(const std::vector<std::uint8_t>& pattern, bool matchC
   search.next = backward ? search.runTo[0] : search.runFrom[0];
   // A run that holds no place (a search from the very start) is passed over at once.
   if (search.runFrom[0] >= search.runTo[0]) EndRun(search);
-  search.window.resize(static_cast<std::size_t>(search.blockSize + patternLength - 1));
+  search.window.resize(
+      static_cast<std::size_t>(search.blockSize + patternLength - 1 + VECTOR_READ_PAST));
   return search;
 }
 

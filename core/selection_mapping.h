@@ -1,7 +1,6 @@
 #pragma once
 
 #include <cstdint>
-#include <string>
 
 // A selection in one pane, as character positions.
 struct PaneSelection {
@@ -24,13 +23,3 @@ CaretPositions CaretsOnByte(std::int32_t byteInPage);
 // Absolute file position of the byte at the end of a selection.
 std::int64_t BytePosition(bool fromHexPane, std::int32_t selEnd, std::int32_t lineOfEnd,
                           std::int64_t currentPage);
-// "Page: <currentPage>/<lastPage>\tPosition: <position>"
-std::string PositionText(std::int64_t currentPage, std::int64_t lastPage, std::int64_t position);
-
-// The same text in a buffer of its own, zero-terminated, made without allocating: for the places
-// that must still write it when memory has run out. Every such text fits.
-struct PositionTextChars {
-  char text[80];
-};
-PositionTextChars PositionTextInPlace(std::int64_t currentPage, std::int64_t lastPage,
-                                      std::int64_t position);

@@ -37,9 +37,9 @@ inline int DrawnTextWidth(HWND control, const char* text) {
   return DrawnTextSize(control, text).cx;
 }
 
-// The height of a list's rows, as its font gives it; LB_ERR when it cannot be had.
-inline int ListRowHeight(HWND list) {
-  return static_cast<int>(SendMessageA(list, LB_GETITEMHEIGHT, 0, 0));
+// Sets the height of every row of a list (one not drawn by its owner), whatever its font gives.
+inline void SetListRowHeight(HWND list, int height) {
+  SendMessageA(list, LB_SETITEMHEIGHT, 0, MAKELPARAM(height, 0));
 }
 
 // Moves and sizes a control, in the client coordinates of its parent, unless it is there already.

@@ -7,6 +7,7 @@
 #include <new>
 
 #include "framework/events.h"
+#include "framework/framework_objects.h"
 #include "framework/key_table.h"
 #include "framework/wheel.h"
 
@@ -98,3 +99,82 @@ bool WaitIsDispatching(UINT message, WPARAM wParam) {
 std::uint16_t EventCommandId() { return lastEvent.commandId; }
 
 WPARAM EventMessageParam() { return lastEvent.messageParam; }
+
+namespace {
+
+bool IsKeyMessage(UINT message) { return message >= WM_KEYFIRST && message <= WM_KEYLAST; }
+bool IsSystemKey(UINT message) {
+  return message == WM_SYSKEYDOWN || message == WM_SYSKEYUP || message == WM_SYSCHAR ||
+         message == WM_SYSDEADCHAR;
+}
+bool IsClientMouseMessage(UINT message) {
+  return message >= WM_MOUSEFIRST && message <= WM_MOUSELAST;
+}
+bool IsFrameMouseMessage(UINT message) {
+  return message >= WM_NCMOUSEMOVE && message <= WM_NCXBUTTONDBLCLK;
+}
+
+// The window itself or one of its controls, for one of the framework's windows.
+HWND FrameworkRootOf(HWND window) {
+  if (window == nullptr) return nullptr;
+  HWND root = GetAncestor(window, GA_ROOT);
+  return FindFrameworkWindow(root) != nullptr ? root : nullptr;
+}
+
+enum class BusyFate { STOP, QUEUE_DROP, DROP, DISPATCH };
+
+BusyFate FateWhileBusy(const MSG& message) {
+  if (message.message == WM_KEYDOWN && message.wParam == VK_ESCAPE) return BusyFate::STOP;
+  if (message.message == WM_DROPFILES) return BusyFate::QUEUE_DROP;
+  HWND root = FrameworkRootOf(message.hwnd);
+  if (root == nullptr) return BusyFate::DISPATCH;
+  if (IsKeyMessage(message.message)) {
+    return IsSystemKey(message.message) ? BusyFate::DISPATCH : BusyFate::DROP;
+  }
+  if (IsClientMouseMessage(message.message)) return BusyFate::DROP;
+  if (IsFrameMouseMessage(message.message)) {
+    return message.hwnd == root ? BusyFate::DISPATCH : BusyFate::DROP;
+  }
+  return BusyFate::DISPATCH;
+}
+
+// Dispatches `message` as no other wait would: past the key table and the wheel, which give
+// commands, and with none of the events it queues left behind but the close box's.
+bool DispatchWhileBusyClosed(const MSG& message) {
+  const std::size_t queuedBefore = Queue().size();
+  TranslateMessage(&message);
+  DispatchMessageA(&message);
+  if (Queue().size() <= queuedBefore) return false;
+  bool closed = false;
+  for (std::size_t i = queuedBefore; i < Queue().size(); ++i) {
+    if (Queue()[i].code == EVENT_CLOSE_WINDOW) closed = true;
+  }
+  Queue().erase(Queue().begin() + static_cast<std::ptrdiff_t>(queuedBefore), Queue().end());
+  return closed;
+}
+
+}  // namespace
+
+BusyOutcome HandleMessagesWhileBusy(int limit) {
+  for (int handled = 0; handled < limit; ++handled) {
+    MSG message{};
+    if (!PeekMessageA(&message, nullptr, 0, 0, PM_REMOVE)) break;
+    switch (FateWhileBusy(message)) {
+      case BusyFate::STOP:
+        return BusyOutcome::STOP;
+      case BusyFate::QUEUE_DROP:
+        try {
+          Queue().push_back(Event{WM_DROPFILES, 0, message.wParam});
+        } catch (const std::bad_alloc&) {
+          DragFinish(reinterpret_cast<HDROP>(message.wParam));
+        }
+        return BusyOutcome::STOP;
+      case BusyFate::DROP:
+        break;
+      case BusyFate::DISPATCH:
+        if (DispatchWhileBusyClosed(message)) return BusyOutcome::CLOSE_WINDOW;
+        break;
+    }
+  }
+  return BusyOutcome::GO_ON;
+}

@@ -26,3 +26,26 @@ int PollForEvent();
 std::uint16_t EventCommandId();
 // The wParam of the last event taken when it was a raw window message, 0 for a queued event.
 WPARAM EventMessageParam();
+
+// What the program must know after HandleMessagesWhileBusy.
+enum class BusyOutcome {
+  GO_ON,         // nothing for the task: it goes on
+  STOP,          // Esc, or files dropped: the task stops as when cancelled
+  CLOSE_WINDOW,  // the close box, Alt+F4 or Close on the system menu
+};
+
+// The wait of a long task that the program runs on the thread (a search through a file), called
+// between two of its steps: handles the messages that have come, at most `limit`, and never
+// blocks. Each message is taken off the thread's queue before anything is decided about it:
+// - Esc pressed anywhere: STOP, at once.
+// - Files dropped: their WM_DROPFILES is queued, for the next wait to hand out as at any other
+//   time (finished here, unused, when no memory is left to queue it); STOP, at once.
+// - Every other key and every click, wheel turn and mouse move in a framework window or its
+//   controls: taken and dropped, so that no control acts on it and the key table and the wheel
+//   give no command. The system keys (Alt+F4, the system menu) and the frame of the window itself
+//   (its close box and title bar) act as always.
+// - Everything else is dispatched: painting, timers, and all that comes to the task's own windows
+//   (a progress window with its Cancel button). Of the events that dispatch queues, the close
+//   box's ends the wait with CLOSE_WINDOW and any other is dropped; events queued before the wait
+//   stay queued.
+BusyOutcome HandleMessagesWhileBusy(int limit);

@@ -19,3 +19,7 @@ constexpr int CMD_GO_TO = 13;
 constexpr int CMD_FIND = 14;
 constexpr int CMD_FIND_NEXT = 15;
 constexpr int CMD_FIND_PREVIOUS = 16;
+// F5: the file as it is now.
+constexpr int CMD_REFRESH = 17;
+// Opens or closes the Inspector (shell/inspector_window.h).
+constexpr int CMD_INSPECTOR = 18;

@@ -7,19 +7,24 @@
 #include <optional>
 #include <utility>
 
+#include "core/document_length.h"
 #include "core/paging.h"
+#include "core/readout_text.h"
 #include "core/viewer_state.h"
 #include "framework/dialogs.h"
 #include "shell/command_ids.h"
 #include "shell/find_command.h"
 #include "shell/go_to_dialog.h"
+#include "shell/inspector_window.h"
 #include "shell/main_window.h"
 #include "shell/page_display.h"
 #include "shell/position_label.h"
+#include "shell/refresh_command.h"
 #include "shell/selection_sync.h"
 #include "shell/shell_state.h"
 #include "shell/show_file.h"
 #include "shell/shutdown.h"
+#include "shell/worked_pane.h"
 
 const char* const ABOUT_TEXT =
     "Orvane v. 1.05\n"
@@ -28,8 +33,6 @@ const char* const ABOUT_TEXT =
     "Written for 32-bit Windows with mingw-w64; tested under Wine.";
 
 namespace {
-
-HWND FocusedPane() { return static_cast<HWND>(viewerState.focusedPane); }
 
 void OnNew() {
   // The reset state is made first, so that memory running out leaves the state and the screen as
@@ -40,7 +43,8 @@ void OnNew() {
   ClearPanes();
   SetStatusText("");
   // No document is loaded: the label goes back to its start-up text.
-  ShowPositionText(START_UP_POSITION_TEXT);
+  ShowPositionText(PositionTextWithoutFile().text);
+  ShowInspected();
 }
 
 void OnOpen() {
@@ -53,31 +57,33 @@ void OnBack() {
   // The sync runs whether or not the page could be shown; either way the label names the page on
   // the screen.
   ShowPage(-1);
-  SyncSelection(FocusedPane());
+  SyncSelection(WorkedPane());
 }
 
 void OnForward() {
   ShowPage(+1);
-  SyncSelection(FocusedPane());
+  SyncSelection(WorkedPane());
 }
 
 void OnCopy() {
-  // Until a pane has held the focus, focusedPane is OffsetList, which has nothing to copy.
-  if (FocusedPane() == HexPane) {
-    SendMessageA(HexPane, WM_COPY, 0, 0);
-  } else if (FocusedPane() == CharPane) {
-    SendMessageA(CharPane, WM_COPY, 0, 0);
-  }
+  // Until a pane has held the focus there is no selection of the user's to copy.
+  if (PaneHadFocus()) SendMessageA(WorkedPane(), WM_COPY, 0, 0);
 }
 
 void OnGoTo() {
   // Without a document there is no offset to go to.
   if (!DocumentLoaded(viewerState)) return;
-  const std::optional<std::int64_t> offset = ShowGoToDialog(MainWindow, viewerState.fileLength);
+  // The file as it is now: bytes appended since it was shown can be gone to, none past a new end.
+  const std::optional<std::int64_t> length = MeasureDocumentOrSay("Go to");
+  if (!length) return;
+  const std::optional<std::int64_t> offset = ShowGoToDialog(MainWindow, *length);
   if (!offset) return;
-  // One page read, whatever the file's size: the page that holds the byte. A page that cannot be
-  // read leaves the view as it was.
-  if (ShowPageNumber(*offset / PAGE_SIZE) == 0) return;
+  // One page read, whatever the file's size: the page that holds the byte, with the length taken
+  // as the dialog's. A page that cannot be read leaves the view as it was.
+  ViewerState target = viewerState;
+  TakeDocumentLength(target, *length);
+  target.currentPage = *offset / PAGE_SIZE;
+  if (ShowDocumentPage(std::move(target)) == 0) return;
   PutCaretOnByte(static_cast<int>(*offset % PAGE_SIZE));
 }
 
@@ -120,6 +126,12 @@ void RunCommand(int id) {
       break;
     case CMD_FIND_PREVIOUS:
       OnFindNext(true);
+      break;
+    case CMD_REFRESH:
+      OnRefresh();
+      break;
+    case CMD_INSPECTOR:
+      ToggleInspector();
       break;
     default:
       break;

@@ -2,7 +2,6 @@
 #include "shell/find_choices.h"
 
 Pattern PatternOf(const FindChoices& choices) {
-  return choices.hex ? HexPattern(choices.text) : TextPattern(choices.text);
+  return choices.hex ? HexPattern(choices.text)
+                     : TextPattern(choices.text, choices.encoding, choices.matchCase);
 }
-
-bool CaseMatters(const FindChoices& choices) { return choices.hex || choices.matchCase; }

@@ -8,9 +8,11 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <utility>
 
 #include "base/file.h"
 #include "core/byte_selection.h"
+#include "core/document_length.h"
 #include "core/file_search.h"
 #include "core/paging.h"
 #include "core/selection_mapping.h"
@@ -20,21 +22,15 @@
 #include "shell/search_pump.h"
 #include "shell/selection_sync.h"
 #include "shell/shell_state.h"
+#include "shell/worked_pane.h"
 
 namespace {
 
-// The pane the user worked in last, or none while only OffsetList has had the focus.
-HWND WorkedPane() {
-  const auto pane = static_cast<HWND>(viewerState.focusedPane);
-  return pane == HexPane || pane == CharPane ? pane : nullptr;
-}
-
-// Where the search begins (see StartFileSearch): the caret's byte; with a selection, the byte
-// after its first one forwards, so that a hit found before is passed over, and its first byte
-// backwards; the page's first byte before any pane has had the focus.
+// Where the search begins (see StartFileSearch), in the pane the user worked in, whose caret the
+// readout names: the caret's byte; with a selection, the byte after its first one forwards, so
+// that a hit found before is passed over, and its first byte backwards.
 std::int64_t SearchOrigin(bool backward) {
   HWND pane = WorkedPane();
-  if (pane == nullptr) return viewerState.currentPage * PAGE_SIZE;
   DWORD selStart = 0;
   DWORD selEnd = 0;
   SendMessageA(pane, EM_GETSEL, reinterpret_cast<WPARAM>(&selStart),
@@ -48,13 +44,17 @@ std::int64_t SearchOrigin(bool backward) {
 
 // The page that holds the hit's first byte, its bytes selected in both panes up to the page's
 // end, OffsetList and PositionLabel as a selection made there would leave them.
-void ShowHit(std::int64_t hit, std::int64_t length) {
+// `fileLength` is the length the search took, which the page shown takes as well.
+void ShowHit(std::int64_t hit, std::int64_t length, std::int64_t fileLength) {
   const std::int64_t page = hit / PAGE_SIZE;
-  if (ShowPageNumber(page) == 0) return;
+  ViewerState target = viewerState;
+  TakeDocumentLength(target, fileLength);
+  target.currentPage = page;
+  if (ShowDocumentPage(std::move(target)) == 0) return;
   const auto first = static_cast<std::int32_t>(hit - page * PAGE_SIZE);
   const auto end = static_cast<std::int32_t>(std::min<std::int64_t>(first + length, PAGE_SIZE));
   const BytesSelection selection = SelectionOfBytes(first, end);
-  HWND lead = WorkedPane() == CharPane ? CharPane : HexPane;
+  HWND lead = WorkedPane();
   const PaneSelection& own = lead == HexPane ? selection.hex : selection.chars;
   // The hit's pane takes the focus: Copy then copies the hit, and the next search starts there.
   SetFocus(lead);
@@ -83,15 +83,16 @@ void Search(const FindChoices& choices, bool backward) {
   const Pattern pattern = PatternOf(choices);
   if (pattern.error != PatternError::NONE) return;
   const FileHandle file = OpenFileForReading(viewerState.loadedPath);
+  // The file as it is now: bytes appended since it was shown are searched, none past a new end.
+  const std::int64_t length = file ? FileLength(file) : -1;
   PumpResult result{PumpOutcome::READ_FAILED, -1};
-  if (file) {
-    FileSearch search = StartFileSearch(pattern.bytes, CaseMatters(choices), backward,
-                                        viewerState.fileLength, SearchOrigin(backward));
+  if (length >= 0) {
+    FileSearch search = StartFileSearch(pattern, backward, length, SearchOrigin(backward));
     result = RunSearchPump(search, file);
   }
   switch (result.outcome) {
     case PumpOutcome::FOUND:
-      ShowHit(result.hit, static_cast<std::int64_t>(pattern.bytes.size()));
+      ShowHit(result.hit, static_cast<std::int64_t>(pattern.bytes.size()), length);
       break;
     case PumpOutcome::NOT_FOUND:
       SayNotFound(choices, pattern);

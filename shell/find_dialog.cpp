@@ -1,6 +1,7 @@
-// The Find dialog: the text, Hex and Match case, checked before the dialog closes.
+// The Find dialog: the text, Hex, Match case and the encoding, checked before the dialog closes.
 #include "shell/find_dialog.h"
 
+#include <iterator>
 #include <string>
 
 #include "framework/system_callback.h"
@@ -22,10 +23,42 @@ std::wstring DialogItemText(HWND dialog, int id) {
   return text;
 }
 
-// Match case speaks of letters of a text; hex bytes are matched as they are.
-void ShowMatchCaseFor(HWND dialog) {
-  EnableWindow(GetDlgItem(dialog, ID_FIND_MATCH_CASE),
-               IsDlgButtonChecked(dialog, ID_FIND_HEX) != BST_CHECKED);
+// The encoding list, in its order.
+struct EncodingName {
+  TextEncoding encoding;
+  const char* name;
+};
+constexpr EncodingName ENCODING_NAMES[] = {
+    {TextEncoding::WINDOWS_1252, "Windows-1252"},
+    {TextEncoding::UTF_8, "UTF-8"},
+    {TextEncoding::UTF_16_LE, "UTF-16 LE"},
+    {TextEncoding::UTF_16_BE, "UTF-16 BE"},
+};
+
+void FillEncodings(HWND dialog, TextEncoding chosen) {
+  HWND list = GetDlgItem(dialog, ID_FIND_ENCODING);
+  for (const EncodingName& entry : ENCODING_NAMES) {
+    SendMessageA(list, CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(entry.name));
+    if (entry.encoding == chosen) {
+      SendMessageA(list, CB_SETCURSEL, static_cast<WPARAM>(&entry - ENCODING_NAMES), 0);
+    }
+  }
+}
+
+TextEncoding ChosenEncoding(HWND dialog) {
+  const LRESULT index = SendMessageA(GetDlgItem(dialog, ID_FIND_ENCODING), CB_GETCURSEL, 0, 0);
+  if (index < 0 || index >= static_cast<LRESULT>(std::size(ENCODING_NAMES))) {
+    return TextEncoding::WINDOWS_1252;
+  }
+  return ENCODING_NAMES[index].encoding;
+}
+
+// Match case and the encoding speak of a text; hex bytes are matched as they are.
+void ShowTextChoicesFor(HWND dialog) {
+  const bool text = IsDlgButtonChecked(dialog, ID_FIND_HEX) != BST_CHECKED;
+  for (const int id : {ID_FIND_MATCH_CASE, ID_FIND_ENCODING_LABEL, ID_FIND_ENCODING}) {
+    EnableWindow(GetDlgItem(dialog, id), text);
+  }
 }
 
 void SelectTheText(HWND dialog) {
@@ -40,7 +73,8 @@ void OnInitDialog(HWND dialog, FindDialogState* state) {
   CheckDlgButton(dialog, ID_FIND_HEX, state->choices.hex ? BST_CHECKED : BST_UNCHECKED);
   CheckDlgButton(dialog, ID_FIND_MATCH_CASE,
                  state->choices.matchCase ? BST_CHECKED : BST_UNCHECKED);
-  ShowMatchCaseFor(dialog);
+  FillEncodings(dialog, state->choices.encoding);
+  ShowTextChoicesFor(dialog);
   SelectTheText(dialog);
 }
 
@@ -49,6 +83,7 @@ void OnFindNext(HWND dialog, FindDialogState* state) {
   typed.text = DialogItemText(dialog, ID_FIND_TEXT);
   typed.hex = IsDlgButtonChecked(dialog, ID_FIND_HEX) == BST_CHECKED;
   typed.matchCase = IsDlgButtonChecked(dialog, ID_FIND_MATCH_CASE) == BST_CHECKED;
+  typed.encoding = ChosenEncoding(dialog);
   const Pattern pattern = PatternOf(typed);
   if (pattern.error != PatternError::NONE) {
     SetDlgItemTextA(dialog, ID_FIND_ERROR, PatternErrorText(pattern.error));
@@ -75,7 +110,7 @@ INT_PTR HandleFindDialogMessage(HWND dialog, UINT message, WPARAM wParam, LPARAM
           EndDialog(dialog, IDCANCEL);
           return TRUE;
         case ID_FIND_HEX:
-          ShowMatchCaseFor(dialog);
+          ShowTextChoicesFor(dialog);
           return TRUE;
         default:
           return FALSE;
@@ -94,8 +129,8 @@ INT_PTR CALLBACK FindDialogProc(HWND dialog, UINT message, WPARAM wParam, LPARAM
 
 std::optional<FindChoices> ShowFindDialog(HWND owner, const FindChoices& start) {
   FindDialogState state{start};
-  // The wide dialog, so that the text arrives as the user typed it whatever the process's code
-  // page: the character pane reads the bytes in code page 1252.
+  // The wide dialog, so that the text arrives as the user typed it (Greek, CJK, an emoji) whatever
+  // the process's code page, to be looked for as the bytes of the encoding chosen.
   const INT_PTR answer = DialogBoxParamW(GetModuleHandleW(nullptr), MAKEINTRESOURCEW(FIND_DIALOG),
                                          owner, FindDialogProc, reinterpret_cast<LPARAM>(&state));
   if (answer != IDOK) return std::nullopt;

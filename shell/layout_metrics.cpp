@@ -6,10 +6,12 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <string>
+#include <string_view>
 
 #include "core/page_renderer.h"
 #include "core/paging.h"
-#include "core/selection_mapping.h"
+#include "core/readout_text.h"
 #include "framework/controls.h"
 #include "framework/font.h"
 #include "framework/toolbar.h"
@@ -34,6 +36,21 @@ int HeightOf(HWND control) {
   return rect.bottom - rect.top;
 }
 
+// The widest label of a file up to LARGEST_FILE_LENGTH bytes in OffsetList's font: as many digits
+// as its last page's labels have, each the widest of the sixteen, whatever the font makes of them.
+int WidestLabelWidth(std::int64_t lastPage) {
+  const PageBuffer lastBytes{};
+  const std::size_t digits =
+      RenderPage(lastBytes, lastPage, LARGEST_FILE_LENGTH, viewerState.paneColors)
+          .offsetLabels.back()
+          .size();
+  int widest = 0;
+  for (const char digit : std::string_view("0123456789ABCDEF")) {
+    widest = std::max(widest, DrawnTextWidth(OffsetList, std::string(digits, digit).c_str()));
+  }
+  return widest;
+}
+
 }  // namespace
 
 LayoutMetrics MeasureLayoutMetrics() {
@@ -52,10 +69,9 @@ LayoutMetrics MeasureLayoutMetrics() {
   metrics.paneCellWidth = PositionOf(HexPane, 1).x - first.x;
   SetWindowTextA(HexPane, "");
 
-  metrics.listRowHeight = ListRowHeight(OffsetList);
-  metrics.listLabelWidth = DrawnTextWidth(OffsetList, document.offsetLabels.front().c_str());
-
   const std::int64_t lastPage = LastPageForLength(LARGEST_FILE_LENGTH);
+  metrics.listLabelWidth = WidestLabelWidth(lastPage);
+
   metrics.readoutText = DrawnTextSize(
       PositionLabel, PositionText(lastPage, lastPage, LARGEST_FILE_LENGTH - 1).c_str());
 

@@ -13,7 +13,7 @@ namespace {
 constexpr ProgramKey MAIN_KEYS[] = {
     {VK_NEXT, 0, CMD_FORWARD},          {VK_PRIOR, 0, CMD_BACK},   {'O', FCONTROL, CMD_OPEN},
     {'G', FCONTROL, CMD_GO_TO},         {'F', FCONTROL, CMD_FIND}, {VK_F3, 0, CMD_FIND_NEXT},
-    {VK_F3, FSHIFT, CMD_FIND_PREVIOUS},
+    {VK_F3, FSHIFT, CMD_FIND_PREVIOUS}, {VK_F5, 0, CMD_REFRESH},   {'I', FCONTROL, CMD_INSPECTOR},
 };
 
 }  // namespace

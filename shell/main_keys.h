@@ -5,7 +5,8 @@
 //
 //   PageDown  Forward         Ctrl+O  Open        F3        find the next hit
 //   PageUp    Back            Ctrl+G  Go to       Shift+F3  find the hit before
-//                             Ctrl+F  Find
+//                             Ctrl+F  Find        F5        the file as it is now
+//                             Ctrl+I  the Inspector, opened or closed
 //
 // A notch of the wheel towards the user over OffsetList, HexPane or CharPane is Forward, one away
 // from the user Back. Every other key stays the controls' own.

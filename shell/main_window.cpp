@@ -5,6 +5,7 @@
 #include <windows.h>
 #include <richedit.h>
 
+#include "core/readout_text.h"
 #include "framework/controls.h"
 #include "framework/font.h"
 #include "framework/library.h"
@@ -12,7 +13,6 @@
 #include "framework/window.h"
 #include "shell/layout_metrics.h"
 #include "shell/main_toolbar.h"
-#include "shell/position_label.h"
 #include "shell/shell_state.h"
 #include "shell/window_layout.h"
 
@@ -39,6 +39,7 @@ HWND MakePane(int width) {
 
 void PlaceControls(const WindowLayout& layout) {
   PlaceControl(OffsetList, layout.offsetList);
+  SetListRowHeight(OffsetList, layout.offsetListRowHeight);
   PlaceControl(HexPane, layout.hexPane);
   PlaceControl(CharPane, layout.charPane);
   PlaceControl(PositionLabel, layout.positionLabel);
@@ -84,7 +85,7 @@ void CreateMainWindow() {
   HexPane = MakePane(screenWidth);
   CharPane = MakePane(0);
   PositionLabel =
-      MakeTextControl(MainWindow, 0, 0, 0, 0, START_UP_POSITION_TEXT, POSITION_LABEL_ID);
+      MakeTextControl(MainWindow, 0, 0, 0, 0, PositionTextWithoutFile().text, POSITION_LABEL_ID);
   // A null font (no screen DC, or no font) leaves the list drawing in the system font.
   OffsetListFont = LoadFont("Fixedsys", 8);
   SetControlFont(OffsetList, OffsetListFont);

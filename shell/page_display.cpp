@@ -15,6 +15,7 @@
 #include "framework/system_callback.h"
 #include "shell/selection_sync.h"
 #include "shell/shell_state.h"
+#include "shell/worked_pane.h"
 
 namespace {
 
@@ -155,6 +156,7 @@ int ShowReadPage(ViewerState& shown, const std::optional<PageBuffer>& buffer) {
   const std::optional<ReadyPage> page = MakeReadyPage(*buffer, shown);
   if (!page) return 0;
   viewerState = std::move(shown);
+  shownPage = *buffer;
   ShowReadyPage(*page);
   return 1;
 }
@@ -168,9 +170,13 @@ int ShowPage(std::int32_t delta) {
 }
 
 int ShowPageNumber(std::int64_t page) {
-  if (page < 0 || page > viewerState.lastPage) return 0;
   ViewerState target = viewerState;
   target.currentPage = page;
+  return ShowDocumentPage(std::move(target));
+}
+
+int ShowDocumentPage(ViewerState target) {
+  if (target.currentPage < 0 || target.currentPage > target.lastPage) return 0;
   const std::optional<PageBuffer> buffer = ReadPage(target);
   return ShowReadPage(target, buffer);
 }
@@ -187,9 +193,10 @@ int LoadFile(const std::string& path) {
   const std::optional<ReadyPage> page = MakeReadyPage(*buffer, opened);
   if (!page) return 0;
   viewerState = std::move(opened);
+  shownPage = *buffer;
   ShowReadyPage(*page);
   // The label names the new document as a sync from the panes' selection would: the stream leaves
   // their carets at the start, on the page's first byte.
-  ShowSyncedPosition(static_cast<HWND>(viewerState.focusedPane));
+  ShowSyncedPosition(WorkedPane());
   return 1;
 }

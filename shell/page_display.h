@@ -6,6 +6,8 @@
 #include <cstdint>
 #include <string>
 
+#include "core/viewer_state.h"
+
 // Putting a page of the loaded file into OffsetList, HexPane and CharPane.
 
 // Empties HexPane, then CharPane, then OffsetList.
@@ -29,6 +31,12 @@ int ShowPage(std::int32_t delta);
 // controls filled; 1 when shown, 0 as for ShowPage, with the page and the controls left as they
 // were. Leaves PositionLabel to the sync that follows.
 int ShowPageNumber(std::int64_t page);
+
+// Shows the page `target` names (viewerState with its length and its page changed: a length taken
+// anew, the page to show) as a step to it would, and makes `target` the viewer's state once it is
+// shown; 1 then, 0 as for ShowPage, with the state and the controls as they were. Leaves
+// PositionLabel to the sync that follows.
+int ShowDocumentPage(ViewerState target);
 
 // Makes `path` the document and shows its first page, with PositionLabel naming that page's first
 // byte, where the panes' carets then stand; 1 when it became the document, 0 when it cannot be

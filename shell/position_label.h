@@ -2,9 +2,6 @@
 
 #include <windows.h>
 
-// PositionLabel's text when it is made and after New, when no document is loaded.
-constexpr char START_UP_POSITION_TEXT[] = "Page: 0/0\tPosition: 0";
-
 // Where PositionLabel stands to show a text `textWidth` pixels wide: its own place in the window's
 // layout (mainWindowLayout) while the text fits there; for a longer text (large files' page and
 // position numbers) it reaches further left over the empty band beside the toolbar, never over an

@@ -4,6 +4,7 @@
 #include <windows.h>
 
 #include <cstdio>
+#include <string>
 
 #include "base/unique_handle.h"
 #include "framework/events.h"
@@ -49,62 +50,53 @@ INT_PTR CALLBACK ProgressProc(HWND window, UINT message, WPARAM wParam, LPARAM l
       FALSE, [&] { return HandleProgressMessage(window, message, wParam, lParam); });
 }
 
-bool IsKeyMessage(UINT message) { return message >= WM_KEYFIRST && message <= WM_KEYLAST; }
-bool IsSystemKey(UINT message) {
-  return message == WM_SYSKEYDOWN || message == WM_SYSKEYUP || message == WM_SYSCHAR ||
-         message == WM_SYSDEADCHAR;
-}
-bool IsClientMouseMessage(UINT message) {
-  return message >= WM_MOUSEFIRST && message <= WM_MOUSELAST;
-}
-bool IsFrameMouseMessage(UINT message) {
-  return message >= WM_NCMOUSEMOVE && message <= WM_NCXBUTTONDBLCLK;
-}
-
-bool InWindow(HWND root, HWND window) {
-  return root != nullptr && window != nullptr && (window == root || IsChild(root, window));
-}
-
-// Input that would change the view while the search runs: keys, clicks and the wheel in
-// MainWindow's controls. What ends the program stays: the system keys (Alt+F4, the system menu)
-// and the frame of MainWindow itself, where the close box is.
-bool IsDroppedInput(const MSG& message) {
-  if (!InWindow(MainWindow, message.hwnd)) return false;
-  if (IsKeyMessage(message.message)) return !IsSystemKey(message.message);
-  if (IsClientMouseMessage(message.message)) return true;
-  if (IsFrameMouseMessage(message.message)) return message.hwnd != MainWindow;
-  return false;
-}
-
-// Handles the messages that have come; false once the user asked the search to stop.
+// Handles the messages that have come; false once the user asked the search to stop. The close box
+// ends the program through Shutdown, as at any other time.
 bool HandlePendingMessages(const ProgressState& progress) {
-  for (int handled = 0; handled < MESSAGES_BETWEEN_BLOCKS; ++handled) {
-    MSG next{};
-    if (!PeekMessageA(&next, nullptr, 0, 0, PM_NOREMOVE)) break;
-    if (next.message == WM_KEYDOWN && next.wParam == VK_ESCAPE) {
-      PeekMessageA(&next, next.hwnd, WM_KEYDOWN, WM_KEYDOWN, PM_REMOVE);
+  switch (HandleMessagesWhileBusy(MESSAGES_BETWEEN_BLOCKS)) {
+    case BusyOutcome::CLOSE_WINDOW:
+      Shutdown();
       return false;
-    }
-    if (IsDroppedInput(next)) {
-      PeekMessageA(&next, next.hwnd, next.message, next.message, PM_REMOVE);
-      continue;
-    }
-    // The framework's own wait dispatches it, so that the close box reaches the program as the
-    // event it always is; the other events (none of the window's commands can come, its input
-    // being dropped) are for no one while the search runs.
-    if (PollForEvent() == EVENT_CLOSE_WINDOW) Shutdown();
-    if (progress.cancelled) return false;
+    case BusyOutcome::STOP:
+      return false;
+    case BusyOutcome::GO_ON:
+      break;
   }
   return !progress.cancelled;
 }
 
-void ShowPercent(HWND window, int percent) {
-  char text[48];
-  std::snprintf(text, sizeof(text), "Searching the file: %d %%", percent);
-  SetDlgItemTextA(window, ID_PROGRESS_TEXT, text);
+// How often the progress window's numbers are written: often enough to be seen moving, seldom
+// enough to cost nothing beside the search.
+constexpr DWORD PROGRESS_EVERY_MS = 100;
+
+// Digits in groups of three: 1,099,511,627,776.
+std::string GroupedDigits(std::int64_t number) {
+  const std::string digits = std::to_string(number);
+  std::string grouped;
+  for (std::size_t i = 0; i < digits.size(); ++i) {
+    if (i > 0 && (digits.size() - i) % 3 == 0) grouped += ',';
+    grouped += digits[i];
+  }
+  return grouped;
+}
+
+void ShowProgress(HWND window, const FileSearch& search, int& percentShown) {
+  const int percent = SearchPercent(search);
+  if (percent != percentShown) {
+    percentShown = percent;
+    char text[48];
+    std::snprintf(text, sizeof(text), "Searching the file: %d %%", percent);
+    SetDlgItemTextA(window, ID_PROGRESS_TEXT, text);
+  }
+  const std::int64_t searched = search.examined < search.end ? search.examined : search.end;
+  SetDlgItemTextA(window, ID_PROGRESS_BYTES, SearchedBytesText(searched, search.end).c_str());
 }
 
 }  // namespace
+
+std::string SearchedBytesText(std::int64_t searched, std::int64_t total) {
+  return GroupedDigits(searched) + " of " + GroupedDigits(total) + " bytes";
+}
 
 PumpResult RunSearchPump(FileSearch& search, const FileHandle& file) {
   ProgressState progress;
@@ -112,6 +104,7 @@ PumpResult RunSearchPump(FileSearch& search, const FileHandle& file) {
   int percentShown = -1;
   const DWORD began = GetTickCount();
   DWORD handled = began;
+  DWORD progressShown = began;
   for (;;) {
     const SearchStatus status = SearchNextBlock(search, file);
     if (status == SearchStatus::FOUND) return {PumpOutcome::FOUND, search.hit};
@@ -125,11 +118,15 @@ PumpResult RunSearchPump(FileSearch& search, const FileHandle& file) {
       progressWindow = WindowOwner(
           CreateDialogParamW(GetModuleHandleW(nullptr), MAKEINTRESOURCEW(FIND_PROGRESS), MainWindow,
                              ProgressProc, reinterpret_cast<LPARAM>(&progress)));
-      if (progressWindow) ShowWindow(progressWindow.Get(), SW_SHOWNOACTIVATE);
+      if (progressWindow) {
+        ShowProgress(progressWindow.Get(), search, percentShown);
+        progressShown = now;
+        ShowWindow(progressWindow.Get(), SW_SHOWNOACTIVATE);
+      }
     }
-    if (progressWindow && SearchPercent(search) != percentShown) {
-      percentShown = SearchPercent(search);
-      ShowPercent(progressWindow.Get(), percentShown);
+    if (progressWindow && now - progressShown >= PROGRESS_EVERY_MS) {
+      ShowProgress(progressWindow.Get(), search, percentShown);
+      progressShown = now;
     }
     if (!HandlePendingMessages(progress)) return {PumpOutcome::CANCELLED, -1};
   }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 
 #include "base/file.h"
 #include "core/file_search.h"
@@ -18,9 +19,15 @@ struct PumpResult {
 // How long a search runs before it shows how far it has come.
 constexpr unsigned PROGRESS_DELAY_MS = 500;
 
-// Runs `search` over `file` to its end. While it runs the window takes no keys, clicks or wheel
-// turns of its own (they are dropped), but it repaints; from PROGRESS_DELAY_MS on a small window
-// owned by MainWindow shows the per cent done with a Cancel button. Esc anywhere in the program's
-// windows and Cancel stop it: CANCELLED. The close box, Alt+F4 and Close on the system menu end
-// the program through Shutdown, as they always do.
+// Runs `search` over `file` to its end, with the thread's messages handled between its blocks by
+// HandleMessagesWhileBusy: the window takes no keys, clicks or wheel turns of its own, but it
+// repaints; from PROGRESS_DELAY_MS on a small window owned by MainWindow shows how far it has come,
+// the per cent and SearchedBytesText of the bytes looked at, with a Cancel button. Esc, Cancel and
+// files dropped on the window stop it: CANCELLED; the drop is then the next event MainLoop takes.
+// The close box, Alt+F4 and Close on the system menu end the program through Shutdown, as they
+// always do.
 PumpResult RunSearchPump(FileSearch& search, const FileHandle& file);
+
+// The progress window's count of bytes: "1,048,576 of 68,719,476,736 bytes", for numbers from 0
+// to INT64_MAX.
+std::string SearchedBytesText(std::int64_t searched, std::int64_t total);

@@ -7,11 +7,14 @@
 
 #include <cstdint>
 
+#include "core/readout_text.h"
 #include "core/selection_mapping.h"
 #include "framework/controls.h"
 #include "framework/system_callback.h"
+#include "shell/inspector_window.h"
 #include "shell/position_label.h"
 #include "shell/shell_state.h"
+#include "shell/worked_pane.h"
 
 namespace {
 
@@ -45,6 +48,8 @@ void ShowPositionOf(HWND control, const LeadingSelection& selection) {
       BytePosition(control == HexPane, selection.end, selection.lineOfEnd, viewerState.currentPage);
   ShowPositionText(
       PositionTextInPlace(viewerState.currentPage, viewerState.lastPage, position).text);
+  // Last, after the label: the Inspector's text is the one part of a sync that allocates.
+  ShowInspected();
 }
 
 }  // namespace
@@ -68,7 +73,7 @@ void ShowSyncedPosition(HWND control) { ShowPositionOf(control, SelectionOf(cont
 
 void PutCaretOnByte(int byteInPage) {
   const CaretPositions carets = CaretsOnByte(byteInPage);
-  HWND pane = viewerState.focusedPane == CharPane ? CharPane : HexPane;
+  HWND pane = WorkedPane();
   const std::int32_t position = pane == HexPane ? carets.hex : carets.chars;
   SendMessageA(pane, EM_SETSEL, static_cast<WPARAM>(position), position);
   SyncSelection(pane);

@@ -6,7 +6,8 @@
 
 // Mirrors the selection of `control` (HexPane, CharPane, or OffsetList before either pane has
 // held the focus) into the other pane, selects the row of its end's line and rewrites
-// PositionLabel. Allocates nothing.
+// PositionLabel, then the Inspector's text when it is open. Allocates nothing but that text, which
+// runs last and shows nothing when memory runs out.
 void SyncSelection(HWND control);
 
 // Only the last step of SyncSelection: PositionLabel as a sync of `control` would write it, the
@@ -14,9 +15,8 @@ void SyncSelection(HWND control);
 void ShowSyncedPosition(HWND control);
 
 // Puts the caret on byte `byteInPage` (0 to PAGE_SIZE - 1) of the page shown, as a click on it
-// would: in front of it in the pane that last held the focus (HexPane before either had it), then
-// SyncSelection from there, which mirrors it into the other pane, marks its line and names it in
-// PositionLabel.
+// would: in front of it in WorkedPane(), then SyncSelection from there, which mirrors it into the
+// other pane, marks its line and names it in PositionLabel.
 void PutCaretOnByte(int byteInPage);
 
 // The window procedure put in front of both panes: runs SyncSelection for the pane on

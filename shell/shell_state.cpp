@@ -12,6 +12,11 @@ HWND Toolbar = nullptr;
 HWND StatusBar = nullptr;
 HFONT OffsetListFont = nullptr;
 
+PageBuffer shownPage;
+
+HWND InspectorWindow = nullptr;
+HWND InspectorTextBox = nullptr;
+
 WindowLayout mainWindowLayout;
 
 HMODULE richEditLibrary = nullptr;

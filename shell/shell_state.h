@@ -4,6 +4,7 @@
 
 #include <optional>
 
+#include "core/paging.h"
 #include "core/viewer_state.h"
 #include "shell/find_choices.h"
 #include "shell/window_layout.h"
@@ -21,6 +22,14 @@ extern HWND PositionLabel;
 extern HWND Toolbar;    // null when the toolbar could not be made
 extern HWND StatusBar;  // null when the status bar could not be made
 extern HFONT OffsetListFont;
+
+// The bytes of the page on the screen, as its read delivered them: the Inspector takes its bytes
+// from here while the page holds them.
+extern PageBuffer shownPage;
+
+// The Inspector and its text box, once it has been opened the first time; null before.
+extern HWND InspectorWindow;
+extern HWND InspectorTextBox;
 
 // Where CreateMainWindow placed the controls, from the metrics it measured.
 extern WindowLayout mainWindowLayout;

@@ -17,9 +17,9 @@ constexpr int GAP_BELOW_BAND = 2;
 // glyph a little wider than its cell.
 constexpr int HEX_PANE_ROOM = 11;
 constexpr int CHAR_PANE_ROOM = 27;
-constexpr int OFFSET_LIST_ROOM = 19;
+// The list has its client edge and draws its text a pixel in from the row's left.
+constexpr int OFFSET_LIST_ROOM = 5;
 constexpr int PANE_HEIGHT_BEYOND_LINES = 10;
-constexpr int LIST_HEIGHT_BEYOND_ROWS = 4;
 
 // PositionLabel is one line of its text high with a pixel to spare, and its usual width grows
 // with the setting as its font does; it ends two margins before the client area's right edge.
@@ -38,10 +38,10 @@ WindowLayout LayOut(const LayoutMetrics& metrics) {
   const int labelBottom = std::max(metrics.toolbarHeight - 1, labelHeight);
   const int columnsTop = std::max(metrics.toolbarHeight, labelBottom) + GAP_BELOW_BAND;
 
-  // Every line of a page in the panes and every row of the list, none of them wrapped or cut.
-  const int columnHeight =
-      std::max(LINES_PER_PAGE * metrics.paneLineHeight + PANE_HEIGHT_BEYOND_LINES,
-               LINES_PER_PAGE * metrics.listRowHeight + LIST_HEIGHT_BEYOND_ROWS);
+  // Every line of a page in the panes and every row of the list beside it, none of them wrapped
+  // or cut.
+  layout.offsetListRowHeight = metrics.paneLineHeight;
+  const int columnHeight = LINES_PER_PAGE * metrics.paneLineHeight + PANE_HEIGHT_BEYOND_LINES;
   const int columnsBottom = columnsTop + columnHeight;
   layout.clientHeight = columnsBottom + metrics.statusBarHeight;
 

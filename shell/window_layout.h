@@ -16,8 +16,8 @@ struct LayoutMetrics {
   // is (the panes draw every character in one fixed-pitch cell).
   int paneLineHeight = 0;
   int paneCellWidth = 0;
-  // OffsetList's row height and the width of an offset label in its font.
-  int listRowHeight = 0;
+  // The width of the widest offset label in OffsetList's font: a label of a file as large as the
+  // window shows, made of the widest digit.
   int listLabelWidth = 0;
   // The longest readout PositionLabel shows (a 2^40-byte file's last page and byte), in its font.
   SIZE readoutText{};
@@ -37,6 +37,8 @@ struct WindowLayout {
   RECT charPane{};
   // PositionLabel's own place; a readout too long for it widens it to the left (position_label.h).
   RECT positionLabel{};
+  // OffsetList's rows are as far apart as the panes' lines, so that row L stands beside line L.
+  int offsetListRowHeight = 0;
 };
 
 // The status bar is asked for a drawing area at least this high; the control adds its borders.

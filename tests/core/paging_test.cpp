@@ -10,6 +10,7 @@
 
 #include "base/file.h"
 #include "core/page_renderer.h"
+#include "core/readout_text.h"
 #include "core/selection_mapping.h"
 #include "tests/support/expected_readout.h"
 #include "tests/support/page_geometry.h"

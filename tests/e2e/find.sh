@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # Find with real keys and the real dialog: Ctrl+F, typing, Return; F3 and Shift+F3 move on and
 # back; a text not in the file is said so; hex bytes with a digit missing keep the dialog open with
-# the reason; Esc stops a search half-way through a large file with nothing changed, and the close
-# box during one ends the viewer with exit code 0.
+# the reason; Esc stops a search half-way through a large file with nothing changed, a file dropped
+# during one stops it and is shown, and the close box during one ends the viewer with exit code 0.
 . "$(dirname "$0")/e2e_lib.sh"
 
 file=$(make_text_file "$E2E_WORK/five-pages.txt" "$FIVE_PAGES_LINES")
@@ -154,8 +154,22 @@ fi
 check label "$(readout 0 "$((large_length / PAGE_SIZE))" 0)" "after Esc during the search"
 check hex_sel "0 0" "HexPane after Esc during the search"
 probe box Find >/dev/null && e2e_fail "a message after Esc during the search"
+
+# A file dropped from the X side during a search stops it, nothing shown of the search, and is
+# then shown as any dropped file.
+press ctrl+f
+type_into_find end && xdotool key Return
+if wait_box Searching 30; then
+  drop_file "$E2E_WORK/five-pages.txt"
+  wait_gone Searching
+else
+  e2e_fail "no progress during the search before the drop"
+fi
+check status "$(esc "$file")" "a file dropped during a search"
+check label "$(readout 0 "$last" 0)" "a file dropped during a search"
+probe box Find >/dev/null && e2e_fail "a message after a drop during the search"
 press alt+F4
-check_exit "Alt+F4 after Esc"
+check_exit "Alt+F4 after the drop"
 
 # The close box during a search ends the viewer with exit code 0. As in exit.sh, Wine draws the
 # caption itself for this one start.

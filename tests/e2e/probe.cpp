@@ -11,6 +11,8 @@
 //   probe close-box          screen point inside the window's close box: "x y"
 //   probe ink                the lines of ink the screen shows in each pane: HexPane's in each
 //                            pair colour, CharPane's in the text colour
+//   probe bands              the bands of ink the screen shows, top to bottom, as "top-bottom"
+//                            in screen rows: the offset column's labels, HexPane's lines
 //   probe run EXE LINE       starts EXE with exactly LINE as its command line, waits, exits
 //                            with its exit code
 //
@@ -173,6 +175,7 @@ std::string FocusName(const Viewer& viewer) {
   if (info.hwndFocus == viewer.hexPane) return "hexpane";
   if (info.hwndFocus == viewer.charPane) return "charpane";
   if (info.hwndFocus == viewer.window) return "window";
+  if (ClassOf(GetParent(info.hwndFocus)) == "InspectorWindow") return "inspector";
   return "other";
 }
 
@@ -266,6 +269,79 @@ int Ink() {
   Print("hex_lines", std::to_string(LinesOfInk(viewer.hexPane, PAIR_COLORS[0])) + " " +
                          std::to_string(LinesOfInk(viewer.hexPane, PAIR_COLORS[1])));
   Print("char_lines", std::to_string(LinesOfInk(viewer.charPane, GetSysColor(COLOR_WINDOWTEXT))));
+  return 0;
+}
+
+// The Inspector: whether it shows, its owner, where it stands, its text and the lines of ink the
+// screen shows in its text box.
+int Inspector() {
+  const Viewer viewer = FindViewer();
+  if (viewer.window == nullptr) return 1;
+  HWND inspector = FindWindowA("InspectorWindow", nullptr);
+  Print("inspector", inspector != nullptr && IsWindowVisible(inspector) ? "1" : "0");
+  if (inspector == nullptr) return 0;
+  HWND box = GetWindow(inspector, GW_CHILD);
+  Print("inspector_caption", WindowText(inspector));
+  Print("inspector_owned", GetWindow(inspector, GW_OWNER) == viewer.window ? "1" : "0");
+  Print("inspector_rect", RectText(RectOf(inspector)));
+  Print("inspector_box_rect", RectText(RectOf(box)));
+  Print("inspector_text", WindowText(box));
+  if (IsWindowVisible(inspector)) {
+    Print("inspector_ink", std::to_string(LinesOfInk(box, GetSysColor(COLOR_WINDOWTEXT))));
+  }
+  return 0;
+}
+
+// The bands of ink on the screen of `control`'s client area, in screen rows, each the first row
+// and the one after the last: runs of pixel rows with a pixel other than the row's background,
+// which the pixel before the last column shows (the text never reaches it). Rows from `skipTop`
+// to `skipBottom` (client rows, the last one included) count as none, and so do the first and
+// last columns. -1 when the screen cannot be read.
+std::string BandsOfInk(HWND control, LONG skipTop, LONG skipBottom) {
+  RECT client{};
+  if (control == nullptr || !GetClientRect(control, &client)) return "-1";
+  const ScreenArea shown = PixelsOf(control, client, true);
+  if (shown.pixels.empty() || client.right < 3) return "-1";
+  POINT origin{0, 0};
+  ClientToScreen(control, &origin);
+  const auto inked = [&](LONG y) {
+    if (y == skipTop || y == skipBottom) return false;
+    const std::uint32_t background = shown.At(client.right - 2, y);
+    for (LONG x = 1; x < client.right - 2; ++x) {
+      if (shown.At(x, y) != background) return true;
+    }
+    return false;
+  };
+  std::string bands;
+  LONG top = -1;
+  for (LONG y = client.top; y <= client.bottom; ++y) {
+    const bool inLine = y < client.bottom && inked(y);
+    if (inLine && top < 0) top = y;
+    if (!inLine && top >= 0) {
+      char band[32];
+      std::snprintf(band, sizeof(band), "%s%ld-%ld", bands.empty() ? "" : " ", origin.y + top,
+                    origin.y + y);
+      bands += band;
+      top = -1;
+    }
+  }
+  return bands;
+}
+
+// The labels' ink and HexPane's. With the focus the list draws a frame along the edges of its
+// caret's row, marked or not, so the top and bottom rows of that row's rectangle are left out.
+int Bands() {
+  const Viewer viewer = FindViewer();
+  if (viewer.window == nullptr) return 1;
+  // Wine carries LB_GETITEMRECT's rectangle across processes itself.
+  RECT framed{-1, -1, -1, 0};
+  const LRESULT row = SendMessageA(viewer.offsetList, LB_GETCARETINDEX, 0, 0);
+  if (row < 0 || SendMessageA(viewer.offsetList, LB_GETITEMRECT, static_cast<WPARAM>(row),
+                              reinterpret_cast<LPARAM>(&framed)) == LB_ERR) {
+    framed = RECT{-1, -1, -1, 0};
+  }
+  Print("list_bands", BandsOfInk(viewer.offsetList, framed.top, framed.bottom - 1));
+  Print("hex_bands", BandsOfInk(viewer.hexPane, -1, -1));
   return 0;
 }
 
@@ -482,9 +558,11 @@ int main(int argc, char** argv) {
   if (command == "set-clipboard" && argc == 3) return SetClipboard(argv[2]);
   if (command == "close-box") return CloseBox();
   if (command == "ink") return Ink();
+  if (command == "inspector") return Inspector();
+  if (command == "bands") return Bands();
   if (command == "run" && argc == 4) return Run(argv[2], argv[3]);
   std::fprintf(stderr,
                "usage: probe state|point hex|char N|box TITLE|answer TITLE|clipboard|"
-               "set-clipboard TEXT|close-box|ink|run EXE LINE\n");
+               "set-clipboard TEXT|close-box|ink|bands|inspector|run EXE LINE\n");
   return 2;
 }

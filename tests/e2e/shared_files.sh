@@ -2,7 +2,8 @@
 # Files that another program writes as loggers do (open for writing, shared for reading only):
 # one that it holds is shown, named on the command line and dropped, and pages; while a program
 # opens a file, appends a line and closes it, again and again, the viewer steps through the same
-# file: every step lands and the writer's every open succeeds, every line it appended is there.
+# file: every step lands and the writer's every open succeeds, every line it appended is there,
+# and F5 then reaches the pages the lines appended make.
 # The third argument is the writer's exe (tests/e2e/file_writer.cpp).
 . "$(dirname "$0")/e2e_lib.sh"
 
@@ -83,6 +84,11 @@ for ((step = 1; step <= STEPS; step++)); do
 done
 refresh_state
 echo "the viewer, while the writer appended: $STEPS steps, label '$(state_value label)'"
+# The writer goes on until its lines fill two pages past the old last one, which F5 then reaches.
+for _ in $(seq 1 150); do
+  [ "$(stat -c %s "$E2E_WORK/logged.bin")" -ge $(((logged_last + 3) * PAGE_SIZE)) ] && break
+  sleep 0.2
+done
 stop_writers "$E2E_WORK/stop-appending"
 result=$(tr -d '\r' <"$E2E_WORK/append.out" | sed -n 's/^opens=/opens=/p')
 echo "the writer, while the viewer stepped: $result"
@@ -97,8 +103,19 @@ else
   [ "$length_after" = "$((length_before + bytes))" ] ||
     e2e_fail "the file grew from $length_before to $length_after bytes; the writer appended $bytes"
 fi
-# The viewer pages by the length it opened: the lines appended since are never shown.
+# The viewer pages by the length it opened until F5 measures the file again: then the readout
+# names the last page of the lines appended, and PageUp from the first page reaches it.
 check label "$(readout "$STEPS" "$logged_last" "$(byte_offset "$STEPS")")" "after the writer stopped"
+grown_last=$(($(stat -c %s "$E2E_WORK/logged.bin") / PAGE_SIZE))
+[ "$grown_last" -gt "$logged_last" ] || e2e_fail "the writer's lines did not reach a new page"
+press F5
+check label "$(readout "$STEPS" "$grown_last" "$(byte_offset "$STEPS")")" "F5 after the writer stopped"
+back_keys=()
+for ((step = STEPS; step > 0; step--)); do back_keys+=(Prior); done
+press "${back_keys[@]}"
+check label "$(readout 0 "$grown_last" 0)" "PageUp back to the first page"
+press Prior
+check label "$(readout "$grown_last" "$grown_last" "$(byte_offset "$grown_last")")" "PageUp round to the new last page"
 
 click_button 6
 check_exit "Close after the writers"

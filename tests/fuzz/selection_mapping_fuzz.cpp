@@ -12,6 +12,7 @@
 #include <string>
 #include <string_view>
 
+#include "core/readout_text.h"
 #include "core/selection_mapping.h"
 #include "tests/fuzz/fuzz_check.h"
 #include "tests/fuzz/fuzz_input.h"

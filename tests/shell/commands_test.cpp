@@ -121,8 +121,8 @@ TEST_F(CommandsTest, DisabledAndUnknownIdsDoNothingButTrackTheFocus) {
   FocusAndTrack(CharPane);
   SendMessageA(CharPane, EM_SETSEL, 2, 4);
   const std::string pathBefore = viewerState.currentPath;
-  // CMD_FIND_PREVIOUS + 1: the first id past the commands of the keys.
-  for (int id : {CMD_SAVE_AS, CMD_CUT, CMD_PASTE, 0, 1, 2, CMD_FIND_PREVIOUS + 1, 100, 0xFFFF}) {
+  // CMD_REFRESH + 1: the first id past the commands of the keys.
+  for (int id : {CMD_SAVE_AS, CMD_CUT, CMD_PASTE, 0, 1, 2, CMD_REFRESH + 1, 100, 0xFFFF}) {
     SetWindowTextA(PositionLabel, "marker");
     SetClipboardText("untouched");
     const std::string hexText = WindowText(HexPane);

@@ -247,4 +247,68 @@ TEST_F(GoToTest, GoingToAnOffsetReadsOnePageOfALargeFile) {
   EXPECT_EQ(WindowText(CharPane).substr(inText, 1), "Z");
 }
 
+// Go to takes the file's length when it starts: a byte appended since the file was shown can be
+// gone to, the page it lands on and the readout name the file's new last page, and an offset
+// that a file cut short no longer has is refused with the new length's line.
+TEST_F(GoToTest, GoToTakesTheLengthTheFileHasNow) {
+  TempDir directory;
+  const std::string file = directory.WriteText("log.txt", FIVE_PAGES_TEXT);
+  ASSERT_TRUE(ShowFileIfExists(file));
+  FocusAndTrack(CharPane);
+  const std::int64_t grown = FIVE_PAGES.length + 3 * testpage::PAGE_SIZE;
+  directory.WriteText("log.txt", LineText(static_cast<std::size_t>(grown / 16)));
+  const std::int64_t appended = testpage::ByteOffset(FIVE_PAGES.lastPage + 2, 7, 9);
+  ASSERT_GT(appended / testpage::PAGE_SIZE, FIVE_PAGES.lastPage);
+  const LineDialogSeen landed = GoTo({{Decimal(appended), LineDialogKey::ENTER}});
+  ASSERT_TRUE(landed.closed);
+  EXPECT_TRUE(landed.problems.empty());
+  const std::int64_t page = appended / testpage::PAGE_SIZE;
+  const std::int64_t grownLast = testpage::LastPageOf(grown);
+  EXPECT_EQ(viewerState.currentPage, page);
+  EXPECT_EQ(viewerState.lastPage, grownLast);
+  EXPECT_EQ(viewerState.fileLength, grown);
+  EXPECT_EQ(WindowText(PositionLabel), ExpectedReadout(page, grownLast, appended));
+  EXPECT_EQ(SelectedRange(CharPane),
+            (PaneRange{static_cast<LONG>(testpage::CharPanePosition(7, 9)),
+                       static_cast<LONG>(testpage::CharPanePosition(7, 9))}));
+  EXPECT_EQ(ListRows(OffsetList).front(), testpage::OffsetLabel(testpage::ByteOffset(page)));
+
+  // Cut short to a page and 20 bytes: the byte gone to before is refused with the new length,
+  // and the new last byte is taken.
+  const std::int64_t shrunk = testpage::PAGE_SIZE + 20;
+  directory.WriteText("log.txt", FIVE_PAGES_TEXT.substr(0, static_cast<std::size_t>(shrunk)));
+  const View before = ViewNow();
+  const LineDialogSeen refused = GoTo({{Decimal(appended), LineDialogKey::ENTER},
+                                       {Decimal(shrunk), LineDialogKey::ENTER},
+                                       {"", LineDialogKey::ESCAPE}});
+  ASSERT_EQ(refused.problems.size(), 2u);
+  EXPECT_EQ(refused.problems[0], OffsetProblemText(OffsetProblem::PAST_END, shrunk));
+  EXPECT_EQ(refused.problems[1], OffsetProblemText(OffsetProblem::PAST_END, shrunk));
+  // Esc changed nothing, not even the length last taken.
+  EXPECT_EQ(ViewNow(), before);
+  EXPECT_EQ(viewerState.fileLength, grown);
+  const LineDialogSeen last = GoTo({{Decimal(shrunk - 1), LineDialogKey::ENTER}});
+  ASSERT_TRUE(last.closed);
+  EXPECT_EQ(viewerState.currentPage, 1);
+  EXPECT_EQ(viewerState.lastPage, 1);
+  EXPECT_EQ(WindowText(PositionLabel), ExpectedReadout(1, 1, shrunk - 1));
+  EXPECT_EQ(ListRows(OffsetList).size(), 2u);
+}
+
+// A file gone since it was shown: a message says so, no dialog opens and nothing changes.
+TEST_F(GoToTest, AFileThatCannotBeReadIsSaidSoWithoutTheDialog) {
+  TempDir directory;
+  const std::string file = directory.WriteText("log.txt", FIVE_PAGES_TEXT);
+  ASSERT_TRUE(ShowFileIfExists(file));
+  RunCommandEvent(CMD_FORWARD);
+  FocusAndTrack(HexPane);
+  const View before = ViewNow();
+  ASSERT_TRUE(DeleteFileA(file.c_str()));
+  const DialogSeen seen = AnswerDialog("Go to", "", false, [] { PressCtrlG(); });
+  EXPECT_TRUE(seen.seen);
+  EXPECT_EQ(seen.text, "The file can't be read.");
+  EXPECT_EQ(ViewNow(), before);
+  EXPECT_EQ(viewerState.fileLength, FIVE_PAGES.length);
+}
+
 }  // namespace

@@ -1,8 +1,9 @@
 // What a user sees at the screen's pixels-per-inch setting that this process runs at (the tests
 // run at 96, 120, 144 and 192): one fixed window, larger than at 96 on a larger setting, wholly on
 // the screen, its controls apart from one another; a full page in every line and row, none
-// wrapped, no scroll bar; the longest readout whole; a selection mirrored into the other pane with
-// its line's row marked, on the screen as it shows after the whole window is painted anew.
+// wrapped, no scroll bar, each row level with its line; the longest readout and the widest labels
+// whole; a selection mirrored into the other pane with its line's row marked, on the screen as it
+// shows after the whole window is painted anew.
 #include <windows.h>
 #include <commctrl.h>
 #include <richedit.h>
@@ -10,15 +11,19 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <cstdlib>
 #include <string>
+#include <utility>
 #include <vector>
 
+#include "shell/command_ids.h"
 #include "shell/position_label.h"
 #include "shell/shell_state.h"
 #include "tests/shell/program_fixture.h"
 #include "tests/support/expected_layout.h"
 #include "tests/support/page_geometry.h"
 #include "tests/support/screen_pixels.h"
+#include "tests/support/test_files.h"
 
 namespace {
 
@@ -308,6 +313,170 @@ TEST_F(ScreenSettingTest, ADraggedSelectionIsMirroredWithItsLinesRowMarked) {
     const RECT before = CellsOf(CharPane, testpage::CharPanePosition(line, 0),
                                 testpage::CharPanePosition(line, FIRST));
     EXPECT_EQ(HighlightIn(charPane, before), 0) << "marked before the selection";
+  }
+}
+
+// Where line `line` of `pane` starts, in MainWindow's client area.
+POINT LineStartInWindow(HWND pane, int line) {
+  POINT at = PositionOf(pane, SendMessageA(pane, EM_LINEINDEX, static_cast<WPARAM>(line), 0));
+  MapWindowPoints(pane, MainWindow, &at, 1);
+  return at;
+}
+
+// Row `row` of OffsetList, in MainWindow's client area.
+RECT RowInWindow(int row) {
+  RECT item{};
+  SendMessageA(OffsetList, LB_GETITEMRECT, static_cast<WPARAM>(row),
+               reinterpret_cast<LPARAM>(&item));
+  MapWindowPoints(OffsetList, MainWindow, reinterpret_cast<POINT*>(&item), 2);
+  return item;
+}
+
+// What the screen shows of `control`'s client area after the whole window is painted anew, with
+// the focus on MainWindow itself: no caret in a pane and no focus frame round the marked row, so
+// that every band of ink is a line's text.
+ScreenArea ShownWithoutFocusMarks(HWND control) {
+  SetFocus(MainWindow);
+  PaintTheWholeWindowAnew();
+  PumpMessages();
+  ScreenArea shown = ScreenOnceCaughtUp(control, ClientOf(control));
+  if (shown.pixels.empty()) ADD_FAILURE() << "the screen never showed what the control painted";
+  return shown;
+}
+
+// The bands of ink of `control` on the screen, moved into MainWindow's client area.
+std::vector<InkBand> InkBandsInWindow(HWND control) {
+  std::vector<InkBand> bands = InkBands(ShownWithoutFocusMarks(control));
+  POINT origin{0, 0};
+  MapWindowPoints(control, MainWindow, &origin, 1);
+  for (InkBand& band : bands) {
+    band.top += origin.y;
+    band.bottom += origin.y;
+  }
+  return bands;
+}
+
+// Row L of the offset column stands beside line L of both panes: the rows are as far apart as the
+// lines, each row's top within 2 pixels of its line's, and on the screen row L's ink beside line
+// L's, so that every label names the line it stands beside, the last one too.
+TEST_F(ScreenSettingTest, EveryRowStandsLevelWithItsLineInBothPanes) {
+  SCOPED_TRACE(std::to_string(PixelsPerInch()) + " pixels per inch");
+  TempDir directory;
+  LoadTwoWholePages(directory);
+  ASSERT_EQ(SendMessageA(OffsetList, LB_GETCOUNT, 0, 0), testpage::LINES_PER_PAGE);
+  const HWND panes[] = {HexPane, CharPane};
+  for (HWND pane : panes) {
+    SCOPED_TRACE(pane == HexPane ? "HexPane" : "CharPane");
+    const LONG pitch = LineStartInWindow(pane, 1).y - LineStartInWindow(pane, 0).y;
+    EXPECT_EQ(SendMessageA(OffsetList, LB_GETITEMHEIGHT, 0, 0), pitch);
+    for (int line = 0; line < testpage::LINES_PER_PAGE; ++line) {
+      const RECT row = RowInWindow(line);
+      const LONG lineTop = LineStartInWindow(pane, line).y;
+      EXPECT_LE(std::abs(row.top - lineTop), 2)
+          << "row " << line << " at " << Describe(row) << ", its line at " << lineTop;
+    }
+  }
+
+  const std::vector<InkBand> rows = InkBandsInWindow(OffsetList);
+  ASSERT_EQ(rows.size(), static_cast<std::size_t>(testpage::LINES_PER_PAGE));
+  for (HWND pane : panes) {
+    SCOPED_TRACE(pane == HexPane ? "HexPane's ink" : "CharPane's ink");
+    const std::vector<InkBand> lines = InkBandsInWindow(pane);
+    ASSERT_EQ(lines.size(), static_cast<std::size_t>(testpage::LINES_PER_PAGE));
+    // The fonts put their ink at their own depths in a line, but at the same depth in every line:
+    // a row whose ink lies a pixel further from its line's than row 0's has drifted.
+    const LONG depth = rows[0].top - lines[0].top;
+    for (std::size_t line = 0; line < lines.size(); ++line) {
+      SCOPED_TRACE("row " + std::to_string(line) + "'s ink at " + std::to_string(rows[line].top) +
+                   " to " + std::to_string(rows[line].bottom) + ", its line's at " +
+                   std::to_string(lines[line].top) + " to " + std::to_string(lines[line].bottom));
+      EXPECT_LE(std::abs(rows[line].top - lines[line].top - depth), 1) << "drifted from its line";
+      EXPECT_TRUE(rows[line].top < lines[line].bottom && lines[line].top < rows[line].bottom)
+          << "not beside its line";
+    }
+  }
+}
+
+// The columns of `shown` within `rows` that hold ink (a pixel other than the row's background at
+// its last pixel), as the first such column and the one after the last; 0, 0 when none.
+std::pair<LONG, LONG> InkColumns(const ScreenArea& shown, const RECT& rows) {
+  const std::uint32_t background = shown.At(rows.right - 1, rows.bottom - 1);
+  LONG first = 0;
+  LONG end = 0;
+  for (LONG x = rows.left; x < rows.right; ++x) {
+    for (LONG y = rows.top; y < rows.bottom; ++y) {
+      if (shown.At(x, y) != background) {
+        if (end == 0) first = x;
+        end = x + 1;
+        break;
+      }
+    }
+  }
+  return {first, end};
+}
+
+// How wide the ink of `text` is, drawn unclipped in OffsetList's font: the width every label must
+// show on the screen.
+LONG UnclippedInkWidth(const std::string& text) {
+  HDC screen = GetDC(nullptr);
+  HDC dc = CreateCompatibleDC(screen);
+  ReleaseDC(nullptr, screen);
+  BITMAPINFO info{};
+  info.bmiHeader.biSize = sizeof(info.bmiHeader);
+  info.bmiHeader.biWidth = 400;
+  info.bmiHeader.biHeight = -100;
+  info.bmiHeader.biPlanes = 1;
+  info.bmiHeader.biBitCount = 32;
+  info.bmiHeader.biCompression = BI_RGB;
+  void* bits = nullptr;
+  HBITMAP bitmap = CreateDIBSection(dc, &info, DIB_RGB_COLORS, &bits, nullptr, 0);
+  HGDIOBJ previousBitmap = SelectObject(dc, bitmap);
+  HGDIOBJ previousFont =
+      SelectObject(dc, reinterpret_cast<HFONT>(SendMessageA(OffsetList, WM_GETFONT, 0, 0)));
+  RECT all{0, 0, 400, 100};
+  FillRect(dc, &all, static_cast<HBRUSH>(GetStockObject(WHITE_BRUSH)));
+  SetTextColor(dc, RGB(0, 0, 0));
+  SetBkMode(dc, TRANSPARENT);
+  TextOutA(dc, 10, 10, text.c_str(), static_cast<int>(text.size()));
+  GdiFlush();
+  ScreenArea drawn{nullptr, all, {}};
+  const auto* first = static_cast<const std::uint32_t*>(bits);
+  drawn.pixels.assign(first, first + 400 * 100);
+  for (std::uint32_t& pixel : drawn.pixels) pixel &= 0x00FFFFFF;
+  SelectObject(dc, previousFont);
+  SelectObject(dc, previousBitmap);
+  DeleteObject(bitmap);
+  DeleteDC(dc);
+  const auto [left, right] = InkColumns(drawn, all);
+  return right - left;
+}
+
+// The last page of a file of 2^40 bytes has the widest labels the column shows, ten digits each:
+// on the screen every row's ink is as wide as its label drawn unclipped, so no digit is cut.
+TEST_F(ScreenSettingTest, TheLabelsOfTheLargestFileShowWhole) {
+  SCOPED_TRACE(std::to_string(PixelsPerInch()) + " pixels per inch");
+  TempDir directory;
+  const std::string path = directory.File("sparse.bin");
+  constexpr std::int64_t LARGEST_LENGTH = std::int64_t{1} << 40;
+  testfiles::WriteSparse(path, LARGEST_LENGTH, 0);
+  LOAD_ROUTES[0].nameTheFile(path);
+  RunCommandEvent(CMD_BACK);
+  ASSERT_EQ(viewerState.currentPage, testpage::LastPageOf(LARGEST_LENGTH));
+  const std::vector<std::string> labels = ListRows(OffsetList);
+  ASSERT_FALSE(labels.empty());
+  ASSERT_EQ(labels.back(), "FFFFFFFFF0");
+  const ScreenArea shown = ShownWithoutFocusMarks(OffsetList);
+  ASSERT_FALSE(shown.pixels.empty());
+  for (int row = 0; row < static_cast<int>(labels.size()); ++row) {
+    RECT item{};
+    SendMessageA(OffsetList, LB_GETITEMRECT, static_cast<WPARAM>(row),
+                 reinterpret_cast<LPARAM>(&item));
+    RECT inside{};
+    ASSERT_TRUE(IntersectRect(&inside, &item, &shown.rect)) << "row " << row;
+    const auto [left, right] = InkColumns(shown, inside);
+    EXPECT_EQ(right - left, UnclippedInkWidth(labels[static_cast<std::size_t>(row)]))
+        << "row " << row << " " << labels[static_cast<std::size_t>(row)] << ": ink from " << left
+        << " to " << right << " in " << Describe(shown.rect);
   }
 }
 

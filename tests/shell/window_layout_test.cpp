@@ -1,8 +1,9 @@
 // The layout worked out from metrics, for metrics the screens of the test runs do not all give: the
 // 96-pixels-per-inch metrics give exactly the window the tests state; a readout wider than the
-// columns, a label higher than the toolbar's band, a missing toolbar and status bar, and larger
-// fonts each give a layout whose columns hold a page's lines, rows and text and whose places stay
-// apart and inside the client area.
+// columns, a label higher than the toolbar's band, a missing toolbar and status bar, wide labels
+// and the larger settings each give a layout whose columns hold a page's lines, rows and text,
+// whose rows are as far apart as the lines, and whose places stay apart and inside the client
+// area.
 #include <windows.h>
 
 #include <gtest/gtest.h>
@@ -17,9 +18,9 @@
 namespace {
 
 // What Wine 8 with Tahoma and Fixedsys mapped to DejaVu Sans Mono measures at 96 pixels per inch:
-// 15-pixel lines of 8-pixel cells, 13-pixel rows with labels 56 wide, the longest readout 292 x 13,
-// a toolbar 28 high whose items end at 242, a status bar 20 high.
-constexpr LayoutMetrics AT_96 = {96, 15, 8, 13, 56, {292, 13}, 28, 242, 20};
+// 15-pixel lines of 8-pixel cells, the widest label (ten digits) 70 wide, the longest readout
+// 292 x 13, a toolbar 28 high whose items end at 242, a status bar 20 high.
+constexpr LayoutMetrics AT_96 = {96, 15, 8, 70, {292, 13}, 28, 242, 20};
 
 TEST(WindowLayoutTest, TheMetricsOf96PixelsPerInchGiveTheStatedWindow) {
   const WindowLayout layout = LayOut(AT_96);
@@ -29,6 +30,7 @@ TEST(WindowLayoutTest, TheMetricsOf96PixelsPerInchGiveTheStatedWindow) {
   EXPECT_TRUE(EqualRect(&layout.hexPane, &testlayout::HEX_PANE));
   EXPECT_TRUE(EqualRect(&layout.charPane, &testlayout::CHAR_PANE));
   EXPECT_TRUE(EqualRect(&layout.positionLabel, &testlayout::POSITION_LABEL));
+  EXPECT_EQ(layout.offsetListRowHeight, testlayout::LINE_HEIGHT);
 }
 
 LayoutMetrics With(void (*change)(LayoutMetrics&)) {
@@ -55,8 +57,12 @@ const LayoutCase CASES[] = {
        m.toolbarItemsRight = 0;
        m.statusBarHeight = 0;
      })},
-    {"rows higher than the lines", With([](LayoutMetrics& m) { m.listRowHeight = 21; })},
-    {"192 pixels per inch", LayoutMetrics{192, 30, 16, 24, 104, SIZE{667, 27}, 28, 242, 38}},
+    {"labels wider than the lines' cells make them",
+     With([](LayoutMetrics& m) { m.listLabelWidth = 150; })},
+    // What the same Wine measures at the larger settings the tests run at.
+    {"120 pixels per inch", LayoutMetrics{120, 19, 10, 80, SIZE{422, 17}, 28, 254, 24}},
+    {"144 pixels per inch", LayoutMetrics{144, 24, 12, 100, SIZE{431, 21}, 28, 254, 29}},
+    {"192 pixels per inch", LayoutMetrics{192, 30, 16, 130, SIZE{667, 27}, 28, 254, 38}},
 };
 
 std::string Describe(const RECT& r) {
@@ -93,12 +99,15 @@ TEST(WindowLayoutTest, EveryLayoutHoldsThePageAndTheReadoutWithItsPlacesApart) {
     // Every line in both panes and every row, inside their client edges (2 pixels each side).
     const LONG columnInside = layout.hexPane.bottom - layout.hexPane.top - 4;
     EXPECT_GE(columnInside, testpage::LINES_PER_PAGE * m.paneLineHeight + 1);
-    EXPECT_GE(columnInside, testpage::LINES_PER_PAGE * m.listRowHeight);
+    // The list's rows as far apart as the panes' lines, all of them inside it.
+    EXPECT_EQ(layout.offsetListRowHeight, m.paneLineHeight);
+    EXPECT_GE(columnInside, testpage::LINES_PER_PAGE * layout.offsetListRowHeight);
     EXPECT_GE(layout.hexPane.right - layout.hexPane.left - 4,
               3 * testpage::BYTES_PER_LINE * m.paneCellWidth + 1);
     EXPECT_GE(layout.charPane.right - layout.charPane.left - 4,
               testpage::BYTES_PER_LINE * m.paneCellWidth + 1);
-    EXPECT_GE(layout.offsetList.right - layout.offsetList.left - 4, m.listLabelWidth);
+    // The widest label whole, from the pixel the list starts its text at.
+    EXPECT_GE(layout.offsetList.right - layout.offsetList.left - 4 - 1, m.listLabelWidth);
     // The three columns are one height and line up.
     EXPECT_EQ(layout.offsetList.top, layout.hexPane.top);
     EXPECT_EQ(layout.hexPane.top, layout.charPane.top);

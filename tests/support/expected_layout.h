@@ -14,11 +14,14 @@ namespace testlayout {
 // At 96 pixels per inch a pane's character is 8 pixels wide and its lines stand 15 apart. The
 // toolbar's band is 30 pixels high; each page line has 15 pixels in the columns, which need 10 more
 // for their edges and the room under the last line; the status bar's band is 20 high.
+constexpr int LINE_HEIGHT = 15;
 constexpr int COLUMNS_TOP = 30;
-constexpr int COLUMNS_BOTTOM = COLUMNS_TOP + testpage::LINES_PER_PAGE * 15 + 10;
+constexpr int COLUMNS_BOTTOM = COLUMNS_TOP + testpage::LINES_PER_PAGE * LINE_HEIGHT + 10;
 // HexPane holds a line's two digits and a space for every byte, CharPane a character for every
-// byte, each with its client edge and room to spare (11 and 27 pixels); the list is 75 wide, with
-// margins of 5 at the sides and gaps of 2 and 3 between the columns.
+// byte, each with its client edge and room to spare (11 and 27 pixels); the list is 75 wide, a
+// label of ten 7-pixel digits with its client edge and a pixel before its text, with margins of 5
+// at the sides and gaps of 2 and 3 between the columns. The list's rows are LINE_HEIGHT apart, as
+// the panes' lines are.
 constexpr int HEX_PANE_WIDTH = 3 * testpage::BYTES_PER_LINE * 8 + 11;
 constexpr int CHAR_PANE_WIDTH = testpage::BYTES_PER_LINE * 8 + 27;
 constexpr int CLIENT_WIDTH = 5 + 75 + 2 + HEX_PANE_WIDTH + 3 + CHAR_PANE_WIDTH + 5;

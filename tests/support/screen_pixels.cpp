@@ -55,3 +55,20 @@ ScreenArea ScreenOnceCaughtUp(HWND window, const RECT& rect) {
   }
   return ScreenArea{window, rect, {}};
 }
+
+std::vector<InkBand> InkBands(const ScreenArea& shown) {
+  std::vector<InkBand> bands;
+  if (shown.pixels.empty()) return bands;
+  bool inBand = false;
+  for (LONG y = shown.rect.top; y < shown.rect.bottom; ++y) {
+    const std::uint32_t background = shown.At(shown.rect.right - 1, y);
+    bool inked = false;
+    for (LONG x = shown.rect.left; x < shown.rect.right && !inked; ++x) {
+      inked = shown.At(x, y) != background;
+    }
+    if (inked && !inBand) bands.push_back(InkBand{y, y + 1});
+    if (inked) bands.back().bottom = y + 1;
+    inBand = inked;
+  }
+  return bands;
+}

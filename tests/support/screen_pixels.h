@@ -31,6 +31,16 @@ std::uint32_t PixelOfColor(COLORREF color);
 // before it reaches the screen; no pixels when the copy cannot be made.
 ScreenArea PixelsOf(HWND window, const RECT& rect, bool fromScreen);
 
+// The bands of pixel rows of `shown` that hold ink, top to bottom, each as its first row and the
+// row after its last, in `shown`'s coordinates: a pixel row holds ink where a pixel differs from
+// the row's rightmost one, which lies past the text on the background its line is drawn on (a
+// marked row's own). A line of text is one band.
+struct InkBand {
+  LONG top;
+  LONG bottom;
+};
+std::vector<InkBand> InkBands(const ScreenArea& shown);
+
 // `rect` of `window` as the screen shows it once the screen has caught up with what the window
 // painted: the system puts a window's drawing on the screen a little later. Paints what is
 // waiting to be painted first, waits between tries as a message loop waits (which Wine needs to
