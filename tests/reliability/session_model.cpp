@@ -151,8 +151,7 @@ void ExpectMirrored(HWND leading) {
 int CaretLine(HWND leading) { return IsPane(leading) ? SelectionOf(leading).lineOfEnd : 0; }
 
 std::int64_t SearchOriginNow(bool backward) {
-  HWND worked = static_cast<HWND>(viewerState.focusedPane);
-  if (!IsPane(worked)) return testpage::ByteOffset(viewerState.currentPage);
+  HWND worked = CommandPaneNow();
   const Selection selection = SelectionOf(worked);
   const std::int64_t first = testpage::ByteOffset(viewerState.currentPage) +
                              ByteInPage(worked, selection.start, selection.lineOfStart);

@@ -72,8 +72,9 @@ View ViewNow();
 // For a failure's message: the view's fields, the rows only by their count and first label.
 void PrintTo(const View& view, std::ostream* out);
 
-// The pane Go to puts its caret into and Find selects a hit in: CharPane when the user worked
-// there last, HexPane otherwise.
+// The pane the user worked in, which Go to puts its caret into, Find starts from and selects a hit
+// in, F5 keeps the selection of and the Inspector reads: CharPane when the user worked there last,
+// HexPane otherwise.
 HWND CommandPane(HWND worked);
 HWND CommandPaneNow();
 
@@ -99,8 +100,8 @@ struct SearchExpectation {
   std::int64_t hit = -1;
 };
 // Where Find next (or previous, `backward`) starts in the view as it is now: in the pane the user
-// worked in, the caret's byte; with a selection the byte after its first forwards, its first byte
-// backwards; the page's first byte while no pane has had the focus.
+// worked in (HexPane before either pane has had the focus), the caret's byte; with a selection the
+// byte after its first forwards, its first byte backwards.
 std::int64_t SearchOriginNow(bool backward);
 // The first place round the file from `origin` whose bytes match: forwards origin, origin + 1, ...
 // to the end and on from 0; backwards origin - 1 down to 0 and on from the end. An origin outside
