@@ -100,6 +100,10 @@ const Fixture FIXTURES[] = {
 // read all of it. No pattern the session looks for is zeros only (see RandomSearch), so that a
 // search here never ends before the search's pump first looks at the messages.
 constexpr std::int64_t LARGE_LENGTH = std::int64_t{1} << 30;
+// A file that grows and shrinks between one F5 and the next, as a log another program writes: its
+// bytes stay those of PatternBytes, so that it gains lines at its end or loses them there. At
+// most this many bytes.
+constexpr std::int64_t LIVING_MOST = 12 * testpage::PAGE_SIZE;
 
 // The kinds of event.
 enum class Kind {
@@ -116,6 +120,8 @@ enum class Kind {
   FIND_AGAIN,
   ESCAPE_SEARCH,
   NEW,
+  REFRESH,
+  INSPECTOR,
 };
 struct KindWeight {
   Kind kind;
@@ -126,13 +132,21 @@ struct KindWeight {
 // server, which waits for a window manager's word: Go to, Find and the searches that find nothing
 // are rare; the rest is cheap.
 constexpr KindWeight KINDS[] = {
-    {Kind::DROP, "drop", 200},     {Kind::CLICK, "click", 1800},
-    {Kind::DRAG, "drag", 1000},    {Kind::KEY, "key", 5200},
-    {Kind::FOCUS, "focus", 300},   {Kind::PAGE_KEY, "page key", 500},
-    {Kind::WHEEL, "wheel", 400},   {Kind::BACK_OR_FORWARD, "Back or Forward", 300},
-    {Kind::GO_TO, "Go to", 8},     {Kind::FIND, "Find", 8},
-    {Kind::FIND_AGAIN, "F3", 230}, {Kind::ESCAPE_SEARCH, "Esc during a search", 14},
+    {Kind::DROP, "drop", 200},
+    {Kind::CLICK, "click", 1800},
+    {Kind::DRAG, "drag", 1000},
+    {Kind::KEY, "key", 5050},
+    {Kind::FOCUS, "focus", 300},
+    {Kind::PAGE_KEY, "page key", 500},
+    {Kind::WHEEL, "wheel", 400},
+    {Kind::BACK_OR_FORWARD, "Back or Forward", 300},
+    {Kind::GO_TO, "Go to", 8},
+    {Kind::FIND, "Find", 8},
+    {Kind::FIND_AGAIN, "F3", 230},
+    {Kind::ESCAPE_SEARCH, "Esc during a search", 14},
     {Kind::NEW, "New", 40},
+    {Kind::REFRESH, "F5", 138},
+    {Kind::INSPECTOR, "Inspector", 12},
 };
 constexpr int WEIGHTS_TOTAL = 10000;
 static_assert([] {
@@ -151,10 +165,12 @@ static_assert(
 
 // Every session starts with each kind of event once, so that every command runs whatever the
 // seed and the length; Find twice, to find nothing and then a hit.
-constexpr Kind TOUR[] = {Kind::DROP,          Kind::CLICK,    Kind::DRAG,  Kind::KEY,
-                         Kind::FOCUS,         Kind::PAGE_KEY, Kind::WHEEL, Kind::BACK_OR_FORWARD,
-                         Kind::GO_TO,         Kind::FIND,     Kind::FIND,  Kind::FIND_AGAIN,
-                         Kind::ESCAPE_SEARCH, Kind::NEW};
+constexpr Kind TOUR[] = {
+    Kind::DROP,          Kind::CLICK,    Kind::DRAG,      Kind::KEY,
+    Kind::FOCUS,         Kind::PAGE_KEY, Kind::WHEEL,     Kind::BACK_OR_FORWARD,
+    Kind::GO_TO,         Kind::FIND,     Kind::FIND,      Kind::FIND_AGAIN,
+    Kind::ESCAPE_SEARCH, Kind::REFRESH,  Kind::INSPECTOR, Kind::NEW,
+};
 
 // Of the searches whose pattern the file shown does not hold, the share (one in this many) that
 // runs: each ends in a message box.
@@ -174,15 +190,18 @@ class LongSessionTest : public ReliabilityTest {
       AddFile(FileContent::Of(PatternBytes(static_cast<std::size_t>(fixture.length))),
               fixture.lastPage);
     }
+    AddFile(FileContent::Of(PatternBytes(testpage::FIVE_PAGES.length)),
+            testpage::FIVE_PAGES.lastPage, "living");
     AddFile(FileContent::Sparse(LARGE_LENGTH, 0), testpage::LastPageOf(LARGE_LENGTH));
   }
 
-  void AddFile(FileContent content, std::int64_t lastPage) {
-    const std::string name = "session-" + std::to_string(content.length) + ".bin";
+  void AddFile(FileContent content, std::int64_t lastPage, const std::string& kind = "") {
+    const std::string name = "session-" + kind + std::to_string(content.length) + ".bin";
     files_.push_back(SessionFile{content, WriteContent(dir_, name, content), lastPage});
   }
 
   std::size_t LargeFile() const { return files_.size() - 1; }
+  std::size_t LivingFile() const { return files_.size() - 2; }
   bool LargeShown() const { return model_.shown == static_cast<int>(LargeFile()); }
   const SessionFile* Shown() const {
     return model_.shown < 0 ? nullptr : &files_[static_cast<std::size_t>(model_.shown)];
@@ -208,6 +227,8 @@ class LongSessionTest : public ReliabilityTest {
   std::string Find();
   std::string FindAgain();
   std::string EscapeSearch();
+  std::string Refresh();
+  std::string Inspector();
 
   // The key's release after a command's outcome was checked: the pane that gets it syncs.
   void ReleaseAndSync(WORD key) {
@@ -631,6 +652,81 @@ std::string LongSessionTest::EscapeSearch() {
   return what + (backward ? "Shift+F3" : "F3") + " and Esc";
 }
 
+// F5: the file measured again. The living file, shown or dropped first, gets a new length before.
+std::string LongSessionTest::Refresh() {
+  const View before = ViewNow();
+  if (Shown() == nullptr) {
+    PressKeyDown(VK_F5, false, false);
+    ExpectUnchanged(before, false);
+    ReleaseAndSync(VK_F5);
+    return "F5 without a document";
+  }
+  std::string what;
+  if (model_.shown != static_cast<int>(LivingFile()) && OneIn(2)) {
+    what = Drop(LivingFile()) + ", then ";
+  }
+  SessionFile& shown = files_[static_cast<std::size_t>(model_.shown)];
+  if (model_.shown == static_cast<int>(LivingFile())) {
+    const std::int64_t was = shown.content.length;
+    const std::int64_t length =
+        std::uniform_int_distribution<std::int64_t>(0, LIVING_MOST)(random_);
+    shown.content = FileContent::Of(PatternBytes(static_cast<std::size_t>(length)));
+    shown.lastPage = testpage::LastPageOf(length);
+    ReplaceFileContent(shown.path, shown.content);
+    what += (length >= was ? "grown from " : "cut from ") + std::to_string(was) + " to " +
+            std::to_string(length) + " bytes, then ";
+  }
+  // The selection of the pane worked in, in the file's bytes, kept where it was within the new
+  // end; on the new last page's end when the file no longer reaches its page.
+  HWND lead = CommandPaneNow();
+  const std::int64_t length = shown.content.length;
+  BytesSelected selected = BytesSelectedIn(lead);
+  std::int64_t page = model_.page;
+  if (page > shown.lastPage) {
+    page = shown.lastPage;
+    selected = {length, length};
+  } else {
+    selected = {std::min(selected.first, length), std::min(selected.end, length)};
+  }
+  PressKeyDown(VK_F5, false, false);
+  model_.page = page;
+  model_.lastPage = shown.lastPage;
+  model_.pageChanged = true;
+  model_.Synced(lead);
+  EXPECT_EQ(BytesSelectedIn(lead), selected) << "the selection kept";
+  ReleaseAndSync(VK_F5);
+  return what + "F5";
+}
+
+// Ctrl+I opens the Inspector beside the window, or closes it, as do Esc in it and its close box.
+std::string LongSessionTest::Inspector() {
+  const View before = ViewNow();
+  if (!model_.inspectorOpen) {
+    PressKeyAtFocus('I', false, true);
+    model_.inspectorOpen = true;
+    EXPECT_NE(InspectorWindow, nullptr);
+    EXPECT_EQ(WindowText(InspectorWindow), "Inspector");
+    EXPECT_EQ(GetWindow(InspectorWindow, GW_OWNER), MainWindow);
+    // The keyboard stays with the window.
+    EXPECT_EQ(GetFocus(), before.focus);
+    return "Inspector opened";
+  }
+  model_.inspectorOpen = false;
+  switch (Draw(3)) {
+    case 0:
+      PressKeyAtFocus('I', false, true);
+      return "Inspector closed by Ctrl+I";
+    case 1:
+      PostMessageA(InspectorTextBox, WM_KEYDOWN, VK_ESCAPE, 1);
+      RunPendingEvents();
+      return "Inspector closed by Esc";
+    default:
+      PostMessageA(InspectorWindow, WM_SYSCOMMAND, SC_CLOSE, 0);
+      RunPendingEvents();
+      return "Inspector closed by its close box";
+  }
+}
+
 void LongSessionTest::ExpectUnchanged(View before, bool windowShown) {
   if (windowShown && before.focus == MainWindow) {
     // The window itself loses the focus when a modal window disables it, and notes no control
@@ -683,6 +779,10 @@ std::string LongSessionTest::RunEvent(Kind kind) {
       return EscapeSearch();
     case Kind::NEW:
       return NewDocument();
+    case Kind::REFRESH:
+      return Refresh();
+    case Kind::INSPECTOR:
+      return Inspector();
   }
   return "";
 }
@@ -708,6 +808,17 @@ void LongSessionTest::CheckInvariants() {
     EXPECT_EQ(SelectedRange(HexPane), (PaneRange{0, 0}));
     EXPECT_EQ(SelectedRange(CharPane), (PaneRange{0, 0}));
     model_.caretsAtStart = false;
+  }
+  ASSERT_EQ(InspectorWindow != nullptr && IsWindowVisible(InspectorWindow) != FALSE,
+            model_.inspectorOpen);
+  if (model_.inspectorOpen) {
+    // Its offsets and length are those of the selection of the pane worked in.
+    const std::string text = WindowText(InspectorTextBox);
+    if (shown == nullptr) {
+      EXPECT_EQ(text, "No file is shown.\r\n");
+    } else {
+      EXPECT_EQ(text.substr(0, text.find("\r\nInt8")), ExpectedInspectorHead(CommandPaneNow()));
+    }
   }
   const std::string expectedReadout =
       model_.leading == nullptr ? model_.position : ReadoutAfterSync(model_, model_.leading);

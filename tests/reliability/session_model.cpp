@@ -4,6 +4,9 @@
 #include <gtest/gtest.h>
 #include <richedit.h>
 
+#include <algorithm>
+#include <cstdio>
+
 #include "shell/shell_state.h"
 #include "tests/support/page_geometry.h"
 
@@ -149,6 +152,31 @@ void ExpectMirrored(HWND leading) {
 }
 
 int CaretLine(HWND leading) { return IsPane(leading) ? SelectionOf(leading).lineOfEnd : 0; }
+
+BytesSelected BytesSelectedIn(HWND pane) {
+  const Selection selection = SelectionOf(pane);
+  const std::int64_t pageStart = testpage::ByteOffset(viewerState.currentPage);
+  return {pageStart + ByteInPage(pane, selection.start, selection.lineOfStart),
+          pageStart + ByteInPage(pane, selection.end, selection.lineOfEnd)};
+}
+
+void PrintTo(const BytesSelected& selected, std::ostream* out) {
+  *out << "bytes " << selected.first << " to " << selected.end;
+}
+
+std::string ExpectedInspectorHead(HWND pane) {
+  const BytesSelected selected = BytesSelectedIn(pane);
+  const auto offset = [](std::int64_t value) {
+    char text[48];
+    std::snprintf(text, sizeof(text), "0x%llX (%lld)", static_cast<unsigned long long>(value),
+                  static_cast<long long>(value));
+    return std::string(text);
+  };
+  const std::int64_t length = std::max<std::int64_t>(selected.end - selected.first, 0);
+  return "First byte: " + offset(selected.first) + "\r\nLast byte: " +
+         (length > 0 ? offset(selected.first + length - 1) : "none, no selection") +
+         "\r\nLength: " + offset(length);
+}
 
 std::int64_t SearchOriginNow(bool backward) {
   HWND worked = CommandPaneNow();

@@ -46,6 +46,7 @@ struct Model {
   int wheelDelta = 0;           // the part of a notch the wheel has turned
   std::optional<SearchChoice> lastFind;
   bool afterSearch = false;  // the event was a search
+  bool inspectorOpen = false;
 
   void Synced(HWND control) {
     leading = control;
@@ -91,6 +92,19 @@ void ExpectMirrored(HWND leading);
 // The line of the caret of `leading`, whose row a sync marks: for OffsetList, which answers no
 // selection message, line 0.
 int CaretLine(HWND leading);
+
+// The bytes a pane's selection covers, `first` to `end` - 1, as offsets in the file.
+struct BytesSelected {
+  std::int64_t first;
+  std::int64_t end;
+  bool operator==(const BytesSelected&) const = default;
+};
+BytesSelected BytesSelectedIn(HWND pane);
+void PrintTo(const BytesSelected& selected, std::ostream* out);
+// The Inspector's first three lines for the selection of `pane`, without the last line's end: its
+// first byte's offset, its last byte's ("none, no selection" for a caret) and its length, each in
+// hex and in decimal.
+std::string ExpectedInspectorHead(HWND pane);
 
 // What a search is to give: the hit's offset, or -1 when the file holds no hit.
 struct SearchExpectation {
