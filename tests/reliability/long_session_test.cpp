@@ -416,7 +416,16 @@ std::string LongSessionTest::Wheel() {
   // The system gives the wheel to the focus window (older Windows) or to the window under the
   // pointer (Windows 10 and later); the pointer decides either way.
   HWND target = OneIn(2) ? column : (GetFocus() != nullptr ? GetFocus() : MainWindow);
+  // Where another window (the Inspector) covers the column, the wheel is that window's.
+  const bool overColumn = WindowFromPoint(over) == column;
+  if (!overColumn) {
+    EXPECT_TRUE(model_.inspectorOpen) << "the column covered";
+    EXPECT_EQ(GetAncestor(WindowFromPoint(over), GA_ROOT), InspectorWindow);
+    ++tallies_["wheels over the Inspector"];
+  }
   TurnWheel(target, over, delta);
+  if (!overColumn)
+    return "wheel " + std::to_string(delta) + " over the Inspector on " + PaneName(column);
   model_.wheelDelta += delta;
   const int notches = model_.wheelDelta / NOTCH;
   model_.wheelDelta -= notches * NOTCH;
