@@ -47,11 +47,12 @@ constexpr long DEFAULT_EVENTS = 20000;
 // caches on first use, which is no leak. Every kind of event has run once by then.
 constexpr long WARM_UP_EVENTS = 1000;
 // From then on the objects are counted at the end of each of this many stretches of the session.
-// What the system keeps for later comes in a step or two (Wine keeps the device contexts, regions
-// and bitmaps a paint needed the first time it needed that many); a leak shows in most stretches,
-// wherever its event ran.
-constexpr long STRETCHES = 20;
-constexpr int RISES_ALLOWED = 2;
+// What the system keeps for later comes in a few steps, each the first time something is needed
+// (Wine keeps the device contexts, regions and bitmaps a paint needed the first time it needed
+// that many; the fixed seed shows three steps of GDI objects); a leak shows in a stretch wherever
+// its event ran, which for the rarest kind of event here is a dozen stretches and more.
+constexpr long STRETCHES = 40;
+constexpr int RISES_ALLOWED = 5;
 // One notch of a wheel: the system's WHEEL_DELTA, stated here for the tests.
 constexpr int NOTCH = 120;
 
@@ -711,19 +712,21 @@ std::string LongSessionTest::Refresh() {
 std::string LongSessionTest::Inspector() {
   const View before = ViewNow();
   if (!model_.inspectorOpen) {
-    PressKeyAtFocus('I', false, true);
+    PressKeyDown('I', false, true);
     model_.inspectorOpen = true;
     EXPECT_NE(InspectorWindow, nullptr);
     EXPECT_EQ(WindowText(InspectorWindow), "Inspector");
     EXPECT_EQ(GetWindow(InspectorWindow, GW_OWNER), MainWindow);
     // The keyboard stays with the window.
     EXPECT_EQ(GetFocus(), before.focus);
+    ReleaseAndSync('I');
     return "Inspector opened";
   }
   model_.inspectorOpen = false;
   switch (Draw(3)) {
     case 0:
-      PressKeyAtFocus('I', false, true);
+      PressKeyDown('I', false, true);
+      ReleaseAndSync('I');
       return "Inspector closed by Ctrl+I";
     case 1:
       PostMessageA(InspectorTextBox, WM_KEYDOWN, VK_ESCAPE, 1);
