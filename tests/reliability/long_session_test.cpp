@@ -231,8 +231,10 @@ class LongSessionTest : public ReliabilityTest {
   std::string Refresh();
   std::string Inspector();
 
-  // The key's release after a command's outcome was checked: the pane that gets it syncs.
+  // The key's release after a command's outcome was checked, with the invariants as the command
+  // left them: the pane that gets the key-up syncs, which would mend a sync the command missed.
   void ReleaseAndSync(WORD key) {
+    CheckInvariants();
     HWND to = ReleaseKey(key);
     if (to == HexPane || to == CharPane) model_.Synced(to);
   }
@@ -391,6 +393,8 @@ std::string LongSessionTest::PageKey() {
     EXPECT_EQ(static_cast<HWND>(viewerState.focusedPane), worked) << "the page key moved it";
     ModelPageStep(down ? +1 : -1);
   }
+  // The control's own key moves the selection after the key-down's sync; the key-up syncs it.
+  if (!shift) CheckInvariants();
   HWND keyUpTo = ReleaseKey(down ? VK_NEXT : VK_PRIOR);
   if (keyUpTo == HexPane || keyUpTo == CharPane) {
     // The pane syncs on the key's messages; a page key of its own moves its selection.
@@ -886,7 +890,8 @@ TEST_F(LongSessionTest, EveryCommandKeepsTheColumnsTheLabelAndThePageInStep) {
                   static_cast<unsigned long long>(seed), kindName);
     NoteActivity(activity);
     Trace("%ld: %s", event, kindName);
-    SCOPED_TRACE("seed " + std::to_string(seed) + ", event " + std::to_string(event));
+    SCOPED_TRACE("seed " + std::to_string(seed) + ", event " + std::to_string(event) + " (" +
+                 kindName + ")");
     model_.afterSearch = false;
     const std::string what = RunEvent(kind);
     ++tallies_[kindName];
