@@ -58,8 +58,7 @@ int main(int argc, char** argv) {
     return 1;
   }
   const auto began = std::chrono::steady_clock::now();
-  const std::int64_t found =
-      FloorSearch(file, FileLength(file), BenchPattern(TextEncoding::WINDOWS_1252, true).bytes);
+  const std::int64_t found = FloorSearch(file, FileLength(file), BenchBytes());
   const std::chrono::duration<double> took = std::chrono::steady_clock::now() - began;
   std::printf("seconds %.6f\nfound %lld\n", took.count(), static_cast<long long>(found));
 #ifdef _WIN32

@@ -170,38 +170,42 @@ int Commonness(std::uint8_t byte) {
   return 2;
 }
 
-// The filter on the two places with the rarest bytes of those that hold one or two (one place
-// twice when only one does); false when none does.
-bool ChooseFilter(const std::vector<std::bitset<256>>& sets, VectorFilter& filter) {
+// The filter on the two places whose tests pass the rarest bytes. A place's test passes every
+// byte a match may hold there: its value is their OR, its mask the bits where any of them differs
+// from it, so that it passes those bytes and the ones between them (for 9F and FF, Ÿ and ÿ in
+// code page 1252, BF and DF too).
+void ChooseFilter(const std::vector<std::bitset<256>>& sets, VectorFilter& filter) {
   struct Choice {
     int score = 0;
     std::int64_t place = 0;
-    std::uint8_t bytes[2] = {0, 0};
+    std::uint8_t mask = 0;
+    std::uint8_t value = 0;
   };
   std::vector<Choice> choices;
   for (std::size_t place = 0; place < sets.size(); ++place) {
-    if (sets[place].count() > 2) continue;
     Choice choice;
     choice.place = static_cast<std::int64_t>(place);
-    int held = 0;
     for (std::size_t byte = 0; byte < 256; ++byte) {
-      if (!sets[place].test(byte)) continue;
-      choice.bytes[held++] = static_cast<std::uint8_t>(byte);
-      choice.score += Commonness(static_cast<std::uint8_t>(byte));
+      if (sets[place].test(byte)) choice.value |= static_cast<std::uint8_t>(byte);
     }
-    if (held == 1) choice.bytes[1] = choice.bytes[0];
+    for (std::size_t byte = 0; byte < 256; ++byte) {
+      if (sets[place].test(byte)) choice.mask |= choice.value & ~static_cast<std::uint8_t>(byte);
+    }
+    for (int byte = 0; byte < 256; ++byte) {
+      if ((byte | choice.mask) == choice.value) {
+        choice.score += Commonness(static_cast<std::uint8_t>(byte));
+      }
+    }
     choices.push_back(choice);
   }
-  if (choices.empty()) return false;
   std::stable_sort(choices.begin(), choices.end(),
                    [](const Choice& a, const Choice& b) { return a.score < b.score; });
-  for (int k = 0; k < 2; ++k) {
-    const Choice& choice =
-        choices[std::min<std::size_t>(static_cast<std::size_t>(k), choices.size() - 1)];
+  for (std::size_t k = 0; k < 2; ++k) {
+    const Choice& choice = choices[std::min(k, choices.size() - 1)];
     filter.place[k] = choice.place;
-    std::memcpy(filter.bytes[k], choice.bytes, 2);
+    filter.mask[k] = choice.mask;
+    filter.value[k] = choice.value;
   }
-  return true;
 }
 
 }  // namespace
@@ -244,8 +248,8 @@ FileSearch StartFileSearch(const Pattern& pattern, bool backward, std::int64_t l
       shiftTo(static_cast<std::size_t>(j), patternLength - 1 - j);
     }
   }
-  search.loop = loop == ScanLoop::SSE2 && ChooseFilter(sets, search.filter) ? ScanLoop::SSE2
-                                                                            : ScanLoop::PLAIN;
+  search.loop = loop;
+  if (loop == ScanLoop::SSE2) ChooseFilter(sets, search.filter);
 
   const std::int64_t start = origin < 0 || origin > search.candidates ? 0 : origin;
   if (backward) {

@@ -62,8 +62,7 @@ struct FileSearch {
 // A search for `pattern` (no error) among the first `length` bytes of a file, by its match rule.
 // Forwards it looks at the places `origin`, origin + 1, ... to the end, then from 0 on up to
 // origin - 1; backwards at origin - 1 down to 0, then from the end down to origin. An origin
-// outside the file counts from 0. `loop` SSE2 only where the processor has it; a pattern that
-// the filter cannot take is scanned by the plain loop.
+// outside the file counts from 0. `loop` SSE2 only where the processor has it.
 FileSearch StartFileSearch(const Pattern& pattern, bool backward, std::int64_t length,
                            std::int64_t origin, std::int64_t blockSize = SEARCH_BLOCK_SIZE,
                            ScanLoop loop = FastestScanLoop());

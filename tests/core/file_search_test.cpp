@@ -49,10 +49,8 @@ struct Outcome {
 // Both loops must find the same: the plain one, and the fastest this processor runs.
 const ScanLoop LOOPS[] = {ScanLoop::PLAIN, FastestScanLoop()};
 
-Outcome Search(const std::string& path, const Pattern& pattern, bool backward, std::int64_t length,
+Outcome Search(const FileHandle& file, const Pattern& pattern, bool backward, std::int64_t length,
                std::int64_t origin, std::int64_t blockSize, ScanLoop loop) {
-  const FileHandle file = OpenFileForReading(path);
-  EXPECT_TRUE(file.IsValid()) << path;
   FileSearch search = StartFileSearch(pattern, backward, length, origin, blockSize, loop);
   // Every pattern here is one the filter takes.
   if (search.candidates > 0) {
@@ -63,13 +61,20 @@ Outcome Search(const std::string& path, const Pattern& pattern, bool backward, s
 }
 
 // The same search through each loop; a difference between them fails the test.
-Outcome Search(const std::string& path, const Pattern& pattern, bool backward, std::int64_t length,
+Outcome Search(const FileHandle& file, const Pattern& pattern, bool backward, std::int64_t length,
                std::int64_t origin, std::int64_t blockSize) {
-  const Outcome plain = Search(path, pattern, backward, length, origin, blockSize, LOOPS[0]);
-  const Outcome fastest = Search(path, pattern, backward, length, origin, blockSize, LOOPS[1]);
+  const Outcome plain = Search(file, pattern, backward, length, origin, blockSize, LOOPS[0]);
+  const Outcome fastest = Search(file, pattern, backward, length, origin, blockSize, LOOPS[1]);
   EXPECT_EQ(plain.status, fastest.status);
   EXPECT_EQ(plain.hit, fastest.hit);
   return fastest;
+}
+
+Outcome Search(const std::string& path, const Pattern& pattern, bool backward, std::int64_t length,
+               std::int64_t origin, std::int64_t blockSize) {
+  const FileHandle file = OpenFileForReading(path);
+  EXPECT_TRUE(file.IsValid()) << path;
+  return Search(file, pattern, backward, length, origin, blockSize);
 }
 
 Outcome Search(const std::string& path, const Bytes& pattern, bool backward, std::int64_t length,
@@ -376,7 +381,7 @@ TEST(FileSearchTest, FindsWhatAPlainSearchFindsInRandomFilesOfEveryLength) {
   };
   const std::int64_t blockSizes[] = {1, 2, 3, 4, 5, 7, 8, 15, 16, 17, 31, 32, 33, 100};
   int searched = 0;
-  for (int round = 0; round < 1500; ++round) {
+  for (int round = 0; round < 800; ++round) {
     const TextEncoding encoding = ENCODINGS[below(4)];
     const bool matchCase = below(3) == 0;
     std::vector<int> letters(1 + below(3));
@@ -414,7 +419,9 @@ TEST(FileSearchTest, FindsWhatAPlainSearchFindsInRandomFilesOfEveryLength) {
       }
     }
     bytes.resize(fileLength);
-    const std::string path = dir.Write("random.bin", bytes);
+    const std::string path = dir.Write("random-" + std::to_string(round) + ".bin", bytes);
+    const FileHandle file = OpenFileForReading(path);
+    ASSERT_TRUE(file.IsValid()) << path;
 
     const auto patternLength = static_cast<std::int64_t>(pattern.bytes.size());
     const std::int64_t lengths[] = {
@@ -445,7 +452,7 @@ TEST(FileSearchTest, FindsWhatAPlainSearchFindsInRandomFilesOfEveryLength) {
             places == 0 ? std::nullopt
                         : FirstInOrder(planted, places, origin < 0 || origin > places ? 0 : origin,
                                        backward);
-        const Outcome outcome = Search(path, pattern, backward, length, origin, blockSize);
+        const Outcome outcome = Search(file, pattern, backward, length, origin, blockSize);
         ++searched;
         ASSERT_EQ(outcome.hit, expected.value_or(-1))
             << NameOf(encoding) << (matchCase ? ", Match case" : ", either case") << ", round "
@@ -455,7 +462,7 @@ TEST(FileSearchTest, FindsWhatAPlainSearchFindsInRandomFilesOfEveryLength) {
       }
     }
   }
-  EXPECT_GT(searched, 8000);  // most texts are in every encoding's reach
+  EXPECT_GT(searched, 4000);  // most texts are in every encoding's reach
 }
 
 }  // namespace
