@@ -46,10 +46,11 @@ PaneSelection Clamped(PaneSelection selection, std::int32_t end) {
 PaneSelection RefreshDocument(ViewerState& state, std::int64_t length, bool inHexPane,
                               PaneSelection selection) {
   const std::int64_t pageBefore = state.currentPage;
-  // A caret past the end-of-text mark of the page (a click below its last line) stands after the
-  // file's end as it was: kept as it is, once the page holds more its position would name a byte
-  // further on.
-  selection = Clamped(selection, PageEnd(BytesOnPage(state.fileLength, pageBefore), inHexPane));
+  // A caret past the end-of-text mark of a page the file did not fill (a click below its last
+  // line) stands after the file's end as it was: kept as it is, once the page holds more its
+  // position would name a byte further on. A full page holds no more, whatever the file gains.
+  const std::int32_t bytesBefore = BytesOnPage(state.fileLength, pageBefore);
+  if (bytesBefore < PAGE_SIZE) selection = Clamped(selection, PageEnd(bytesBefore, inHexPane));
   TakeDocumentLength(state, length);
   const std::int32_t bytesOnPage = BytesOnPage(length, state.currentPage);
   if (state.currentPage == pageBefore && bytesOnPage == PAGE_SIZE) return selection;

@@ -1,9 +1,11 @@
 // A long random session on the real window with every command the user has: clicks, drags and
 // keys in both panes, the page keys from every focus, the wheel by notches and finer steps, Back,
-// Forward, Go to, Find, Find next and previous, Esc during a search, New and dropped files. After
-// every event the display's invariants are checked: the page is in range and shown, the readout
-// names the caret's byte, the other pane mirrors the selection and the marked row is the caret's
-// line; over the run, no USER, GDI or kernel objects are left behind.
+// Forward, Go to, Find, Find next and previous, Esc during a search, F5 on a file that grows and
+// shrinks, the Inspector, New and dropped files. After every event (and after a key's command,
+// before its key-up syncs the pane) the display's invariants are checked: the page is in range and
+// shown, the readout names the caret's byte, the other pane mirrors the selection, the marked row
+// is the caret's line and the Inspector names the selection's bytes; over the run, no USER, GDI or
+// kernel objects are left behind. A failure names the seed and the event.
 //
 // ORVANE_SESSION_SEED and ORVANE_SESSION_EVENTS change the seed (a number, or "random") and the
 // number of events; the test command runs the fixed default. ORVANE_SESSION_TRACE writes each
