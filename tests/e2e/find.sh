@@ -176,6 +176,10 @@ if wait_box Searching 30; then
     "Searching the file: "*" %") ;;
     *) e2e_fail "the progress reads '$(box_value text)'" ;;
   esac
+  # Its second line: the bytes searched so far, of the file's 2^40.
+  searched=$(box_value texts | cut -d'|' -f2)
+  [[ "$searched" =~ ^[1-9][0-9]{0,2}(,[0-9]{3})*\ of\ 1,099,511,627,776\ bytes$ ]] ||
+    e2e_fail "the progress's bytes read '$searched'"
   press Escape
   wait_gone Searching
 else
