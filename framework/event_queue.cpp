@@ -123,19 +123,21 @@ HWND FrameworkRootOf(HWND window) {
 
 enum class BusyFate { STOP, QUEUE_DROP, DROP, DISPATCH };
 
-BusyFate FateWhileBusy(const MSG& message) {
+bool InWindow(HWND window, HWND root) {
+  return root != nullptr && window != nullptr && (window == root || IsChild(root, window));
+}
+
+BusyFate FateWhileBusy(const MSG& message, HWND taskWindow) {
   if (message.message == WM_KEYDOWN && message.wParam == VK_ESCAPE) return BusyFate::STOP;
   if (message.message == WM_DROPFILES) return BusyFate::QUEUE_DROP;
-  HWND root = FrameworkRootOf(message.hwnd);
-  if (root == nullptr) return BusyFate::DISPATCH;
-  if (IsKeyMessage(message.message)) {
-    return IsSystemKey(message.message) ? BusyFate::DISPATCH : BusyFate::DROP;
-  }
-  if (IsClientMouseMessage(message.message)) return BusyFate::DROP;
-  if (IsFrameMouseMessage(message.message)) {
-    return message.hwnd == root ? BusyFate::DISPATCH : BusyFate::DROP;
-  }
-  return BusyFate::DISPATCH;
+  const bool key = IsKeyMessage(message.message);
+  const bool frameMouse = IsFrameMouseMessage(message.message);
+  if (!key && !frameMouse && !IsClientMouseMessage(message.message)) return BusyFate::DISPATCH;
+  if (InWindow(message.hwnd, taskWindow)) return BusyFate::DISPATCH;
+  if (key) return IsSystemKey(message.message) ? BusyFate::DISPATCH : BusyFate::DROP;
+  // The frame of a framework window itself: its close box, its title bar.
+  if (frameMouse && message.hwnd == FrameworkRootOf(message.hwnd)) return BusyFate::DISPATCH;
+  return BusyFate::DROP;
 }
 
 // Dispatches `message` as no other wait would: past the key table and the wheel, which give
@@ -155,11 +157,11 @@ bool DispatchWhileBusyClosed(const MSG& message) {
 
 }  // namespace
 
-BusyOutcome HandleMessagesWhileBusy(int limit) {
+BusyOutcome HandleMessagesWhileBusy(int limit, HWND taskWindow) {
   for (int handled = 0; handled < limit; ++handled) {
     MSG message{};
     if (!PeekMessageA(&message, nullptr, 0, 0, PM_REMOVE)) break;
-    switch (FateWhileBusy(message)) {
+    switch (FateWhileBusy(message, taskWindow)) {
       case BusyFate::STOP:
         return BusyOutcome::STOP;
       case BusyFate::QUEUE_DROP:

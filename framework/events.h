@@ -40,12 +40,12 @@ enum class BusyOutcome {
 // - Esc pressed anywhere: STOP, at once.
 // - Files dropped: their WM_DROPFILES is queued, for the next wait to hand out as at any other
 //   time (finished here, unused, when no memory is left to queue it); STOP, at once.
-// - Every other key and every click, wheel turn and mouse move in a framework window or its
-//   controls: taken and dropped, so that no control acts on it and the key table and the wheel
-//   give no command. The system keys (Alt+F4, the system menu) and the frame of the window itself
-//   (its close box and title bar) act as always.
-// - Everything else is dispatched: painting, timers, and all that comes to the task's own windows
-//   (a progress window with its Cancel button). Of the events that dispatch queues, the close
-//   box's ends the wait with CLOSE_WINDOW and any other is dropped; events queued before the wait
-//   stay queued.
-BusyOutcome HandleMessagesWhileBusy(int limit);
+// - Keys, clicks, wheel turns and mouse moves reach only `taskWindow` (the task's own window,
+//   such as a progress window with its Cancel button; may be null) and its controls. Elsewhere
+//   they are taken and dropped, so that no control acts on them and the key table and the wheel
+//   give no command; only the system keys (Alt+F4, the system menu) and the frame of a framework
+//   window itself (its close box and title bar) act as always.
+// - Everything else is dispatched: painting, timers, the windows' own messages. Of the events that
+//   dispatch queues, the close box's ends the wait with CLOSE_WINDOW and any other is dropped;
+//   events queued before the wait stay queued.
+BusyOutcome HandleMessagesWhileBusy(int limit, HWND taskWindow);

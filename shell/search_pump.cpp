@@ -50,10 +50,11 @@ INT_PTR CALLBACK ProgressProc(HWND window, UINT message, WPARAM wParam, LPARAM l
       FALSE, [&] { return HandleProgressMessage(window, message, wParam, lParam); });
 }
 
-// Handles the messages that have come; false once the user asked the search to stop. The close box
-// ends the program through Shutdown, as at any other time.
-bool HandlePendingMessages(const ProgressState& progress) {
-  switch (HandleMessagesWhileBusy(MESSAGES_BETWEEN_BLOCKS)) {
+// Handles the messages that have come, the progress window (null before it shows) the only one to
+// take input; false once the user asked the search to stop. The close box ends the program through
+// Shutdown, as at any other time.
+bool HandlePendingMessages(const ProgressState& progress, HWND progressWindow) {
+  switch (HandleMessagesWhileBusy(MESSAGES_BETWEEN_BLOCKS, progressWindow)) {
     case BusyOutcome::CLOSE_WINDOW:
       Shutdown();
       return false;
@@ -128,6 +129,6 @@ PumpResult RunSearchPump(FileSearch& search, const FileHandle& file) {
       ShowProgress(progressWindow.Get(), search, percentShown);
       progressShown = now;
     }
-    if (!HandlePendingMessages(progress)) return {PumpOutcome::CANCELLED, -1};
+    if (!HandlePendingMessages(progress, progressWindow.Get())) return {PumpOutcome::CANCELLED, -1};
   }
 }

@@ -254,7 +254,8 @@ box_value() { sed -n "s/^$1=//p" <<<"$E2E_BOX" | head -1; }
 
 # Waits for the open dialog to settle and moves the pointer into it (the keys go where it is),
 # noting the proposed name in PROPOSED; then types TEXT over that name and, once the file name box
-# reads TEXT, presses Return; or presses Escape when TEXT is "".
+# reads TEXT, presses Return; or presses Escape when TEXT is "". A box that does not come to read
+# TEXT fails, and the dialog is cancelled.
 answer_open() {
   local text=$1 rect x y
   wait_open_settled || return 1
@@ -267,16 +268,30 @@ answer_open() {
     return 0
   fi
   xdotool key ctrl+a
-  xdotool type --delay 20 "$text"
+  type_text "$text"
   for _ in $(seq 1 100); do
     E2E_BOX=$(probe box Open) && [ "$(box_value file_name)" = "$(esc "$text")" ] && break
     sleep 0.1
   done
   if [ "$(box_value file_name)" != "$(esc "$text")" ]; then
     e2e_fail "the file name box reads '$(box_value file_name)' after typing '$text'"
+    xdotool key Escape
     return 1
   fi
   xdotool key Return
+}
+
+# Types TEXT with real keys where the pointer is. A character that the keyboard lacks (a fullwidth
+# letter, CJK, an emoji) gets a key of its own first (bind_keys.py), which stays bound: xdotool's
+# own way binds a key for each such character only for the moment it types it, and a program that
+# reads the key after that moment (on a loaded machine) loses the character.
+# E2E_HOLD, a process id, is held stopped while the keys are sent, as a loaded machine can hold
+# the program that reads them.
+type_text() {
+  python3 "$(dirname "${BASH_SOURCE[0]}")/bind_keys.py" "$1" || e2e_fail "no keys for '$1'"
+  [ -z "${E2E_HOLD:-}" ] || kill -STOP "$E2E_HOLD"
+  xdotool type --delay 20 "$1"
+  [ -z "${E2E_HOLD:-}" ] || kill -CONT "$E2E_HOLD"
 }
 
 wait_open_settled() {

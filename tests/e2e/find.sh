@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # Find with real keys and the real dialog: Ctrl+F, typing, Return; F3 and Shift+F3 move on and
 # back; a text not in the file is said so; hex bytes with a digit missing keep the dialog open with
-# the reason; Esc stops a search half-way through a large file with nothing changed, a file dropped
-# during one stops it and is shown, and the close box during one ends the viewer with exit code 0.
+# the reason; Greek pasted in is found in UTF-8; Esc stops a search half-way through a large file
+# with nothing changed, a file dropped during one stops it and is shown, and the close box during
+# one ends the viewer with exit code 0.
 . "$(dirname "$0")/e2e_lib.sh"
 
 file=$(make_text_file "$E2E_WORK/five-pages.txt" "$FIVE_PAGES_LINES")
@@ -130,6 +131,35 @@ hit_shows "$page120" "$line120" $((line120 + 5)) "after Esc in the dialog"
 press alt+F4
 check_exit "Alt+F4 after the searches"
 
+# Greek pasted into the dialog from another program's copy, looked for in UTF-8, which the list's
+# first letter chooses three Tabs on from the edit box, past Hex and Match case.
+greek_file="$E2E_WORK/greek.txt"
+greek=κόσμος
+{ text_line 0; text_line 1; printf '%s' "$greek"; text_line 3; } >"$greek_file"
+start_viewer "$(winepath -w "$greek_file" 2>/dev/null)" || e2e_finish
+python3 "$(dirname "$0")/x_clipboard.py" "$greek" 60 >"$E2E_WORK/clipboard.out" &
+clipboard_pid=$!
+for _ in $(seq 1 50); do grep -q ready "$E2E_WORK/clipboard.out" && break; sleep 0.1; done
+press ctrl+f
+type_into_find x
+xdotool key ctrl+a ctrl+v
+pasted=
+for _ in $(seq 1 50); do
+  E2E_BOX=$(probe box Find) && pasted=$(box_value edit_utf8) && [ "$pasted" = "$greek" ] && break
+  sleep 0.1
+done
+if [ "$pasted" = "$greek" ]; then
+  xdotool key Tab Tab Tab u Return
+  wait_gone Find
+  last=0 hit_shows 0 $((2 * BYTES_PER_LINE)) $((2 * BYTES_PER_LINE + 12)) "$greek in UTF-8"
+else
+  e2e_fail "the Find dialog's edit box reads '$pasted' after pasting $greek"
+fi
+kill "$clipboard_pid" 2>/dev/null
+wait "$clipboard_pid" 2>/dev/null
+press alt+F4
+check_exit "Alt+F4 after the Greek text"
+
 # A sparse file of 2^40 zero bytes, which no search gets through in the time it takes to look,
 # the only hit at its very end: Esc half-way shows nothing of it.
 large="$E2E_WORK/large.bin"
@@ -146,6 +176,10 @@ if wait_box Searching 30; then
     "Searching the file: "*" %") ;;
     *) e2e_fail "the progress reads '$(box_value text)'" ;;
   esac
+  # Its second line: the bytes searched so far, of the file's 2^40.
+  searched=$(box_value texts | cut -d'|' -f2)
+  [[ "$searched" =~ ^[1-9][0-9]{0,2}(,[0-9]{3})*\ of\ 1,099,511,627,776\ bytes$ ]] ||
+    e2e_fail "the progress's bytes read '$searched'"
   press Escape
   wait_gone Searching
 else

@@ -100,7 +100,7 @@ click_inspector
 check focus inspector "a click in the Inspector"
 xdotool key Escape
 inspector_check inspector 0 "Esc in the Inspector"
-check window 1 "the viewer after Esc in the Inspector"
+check focus charpane "the focus back in the pane after Esc in the Inspector"
 
 # Shift+End from the start of its first line and Ctrl+C copy the first line's value.
 press ctrl+i

@@ -4,7 +4,7 @@
 //   probe state              the window, its controls and the toolbar buttons, one key=value a line
 //   probe point hex|char N   screen point inside character N of a pane: "x y"
 //   probe box TITLE          a dialog or message box with that caption: its text, icon, owner
-//                            and place; for the open dialog its file name box
+//                            and place; for the open dialog its file name box (in UTF-8)
 //   probe answer TITLE       presses OK in that message box
 //   probe clipboard          the clipboard's text
 //   probe set-clipboard T    puts T on the clipboard
@@ -58,6 +58,18 @@ std::string WindowText(HWND window) {
   const LRESULT length =
       SendMessageA(window, WM_GETTEXT, text.size(), reinterpret_cast<LPARAM>(text.data()));
   return std::string(text.data(), length > 0 ? static_cast<std::size_t>(length) : 0);
+}
+
+std::string WindowTextUtf8(HWND window) {
+  std::vector<wchar_t> text(65536, L'\0');
+  // WM_GETTEXT itself: GetWindowTextW gives another process's control only its caption.
+  const auto length = static_cast<int>(
+      SendMessageW(window, WM_GETTEXT, text.size(), reinterpret_cast<LPARAM>(text.data())));
+  if (length <= 0) return "";
+  std::vector<char> utf8(static_cast<std::size_t>(length) * 4 + 1, '\0');
+  const int written = WideCharToMultiByte(CP_UTF8, 0, text.data(), length, utf8.data(),
+                                          static_cast<int>(utf8.size()), nullptr, nullptr);
+  return std::string(utf8.data(), written > 0 ? static_cast<std::size_t>(written) : 0);
 }
 
 std::string ClassOf(HWND window) {
@@ -435,13 +447,15 @@ int Box(const char* title) {
   Print("box", box != nullptr ? "1" : "0");
   if (box == nullptr) return 1;
   std::string text;
-  std::string texts;    // every static text, in child order, joined by '|'
-  std::string boxText;  // the first edit box's text
+  std::string texts;        // every static text, in child order, joined by '|'
+  std::string boxText;      // the first edit box's text
+  std::string boxTextUtf8;  // the same, read wide and written as UTF-8: characters of any script
   HWND iconControl = nullptr;
   for (HWND child = GetWindow(box, GW_CHILD); child != nullptr;
        child = GetWindow(child, GW_HWNDNEXT)) {
     if (boxText.empty() && lstrcmpiA(ClassOf(child).c_str(), "Edit") == 0) {
       boxText = WindowText(child);
+      boxTextUtf8 = WindowTextUtf8(child);
     }
     if (lstrcmpiA(ClassOf(child).c_str(), "Static") != 0) continue;
     if ((GetWindowLongA(child, GWL_STYLE) & SS_TYPEMASK) == SS_ICON) {
@@ -455,6 +469,7 @@ int Box(const char* title) {
   Print("text", text);
   Print("texts", texts);
   Print("edit", boxText);
+  Print("edit_utf8", boxTextUtf8);
   Print("icon", IconName(iconControl));
   Print("owned", GetWindow(box, GW_OWNER) != nullptr ? "1" : "0");
   Print("viewer_window", FindWindowA("WindowClass_0", nullptr) != nullptr ? "1" : "0");
@@ -464,7 +479,7 @@ int Box(const char* title) {
   if (HWND nameBox = GetDlgItem(box, 0x47C)) {
     HWND edit = nullptr;
     EnumChildWindows(nameBox, FindChildOfClass<EDIT_CLASS>, reinterpret_cast<LPARAM>(&edit));
-    Print("file_name", edit != nullptr ? WindowText(edit) : "");
+    Print("file_name", edit != nullptr ? WindowTextUtf8(edit) : "");
     HWND folderView = nullptr;
     EnumChildWindows(box, FindChildOfClass<FOLDER_VIEW_CLASS>,
                      reinterpret_cast<LPARAM>(&folderView));

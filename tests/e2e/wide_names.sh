@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # Names that code page 1252 cannot hold, on the command line as a user gives it and dropped on the
-# window from the X side as a file manager drops them: "ａ.bin" (the fullwidth a) beside "a.bin"
-# shows its own bytes, never those of "a.bin"; a CJK and an emoji name open; the status bar names
-# the file shown (its short form, which names the same file).
+# window from the X side as a file manager drops them, and typed into the Open dialog: "ａ.bin"
+# (the fullwidth a) beside "a.bin" shows its own bytes, never those of "a.bin"; a CJK and an emoji
+# name open; the status bar names the file shown (its short form, which names the same file).
 . "$(dirname "$0")/e2e_lib.sh"
 
 make_marked_file "$E2E_WORK/a.bin" PLAIN-A 1
@@ -43,21 +43,11 @@ done
 click_button 6
 check_exit "Close after the drops"
 
-# Typed into the Open dialog with real keys, each after the other in one run.
+# Typed into the Open dialog with real keys, each after the other in one run. The viewer reads
+# them only once they are all sent, as on a loaded machine: each must still arrive as typed.
 open_typed() {
-  local text=$1
-  open_dialog || { e2e_fail "no settled Open dialog for $text"; return 1; }
-  xdotool key ctrl+a
-  xdotool type --delay 20 "${text%\\*}\\"
-  # xdotool types a character that the keyboard lacks through a key it maps to it for that moment;
-  # typed fast, the next such character remaps the key before Wine has read the last mapping.
-  xdotool type --delay 250 "${text##*\\}"
-  # The name arrives key by key; its end is in once the box ends with it.
-  for _ in $(seq 1 100); do
-    E2E_BOX=$(probe box Open) && [[ "$(box_value file_name)" == *.bin ]] && break
-    sleep 0.1
-  done
-  xdotool key Return
+  click_button 4
+  E2E_HOLD=$E2E_PID answer_open "$1" || { e2e_fail "the Open dialog did not take $1"; return 1; }
 }
 
 start_viewer || e2e_finish

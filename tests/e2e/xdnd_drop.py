@@ -6,76 +6,17 @@ driver turns it into the WM_DROPFILES that the window's program receives.
     xdnd_drop.py X Y PATH...   exit 0 once the target has finished the drop, 1 when it did not
                                accept it or did not answer in time
 
-Only libX11 (through ctypes): nothing to build or install beyond the X server's own libraries.
+Only libX11, through x11_calls.py.
 """
 import ctypes
-import ctypes.util
 import sys
 import time
 import urllib.parse
 
-CLIENT_MESSAGE = 33
-SELECTION_REQUEST = 30
-SELECTION_NOTIFY = 31
+from x11_calls import (CLIENT_MESSAGE, SELECTION_REQUEST, Event, answer, atoms_of, next_event,
+                       open_display, own_selection, x11)
+
 XDND_VERSION = 5
-
-
-class ClientMessage(ctypes.Structure):
-    _fields_ = [("type", ctypes.c_int), ("serial", ctypes.c_ulong), ("send_event", ctypes.c_int),
-                ("display", ctypes.c_void_p), ("window", ctypes.c_ulong),
-                ("message_type", ctypes.c_ulong), ("format", ctypes.c_int),
-                ("l", ctypes.c_long * 5)]
-
-
-class SelectionRequest(ctypes.Structure):
-    _fields_ = [("type", ctypes.c_int), ("serial", ctypes.c_ulong), ("send_event", ctypes.c_int),
-                ("display", ctypes.c_void_p), ("owner", ctypes.c_ulong),
-                ("requestor", ctypes.c_ulong), ("selection", ctypes.c_ulong),
-                ("target", ctypes.c_ulong), ("property", ctypes.c_ulong), ("time", ctypes.c_ulong)]
-
-
-class SelectionNotify(ctypes.Structure):
-    _fields_ = [("type", ctypes.c_int), ("serial", ctypes.c_ulong), ("send_event", ctypes.c_int),
-                ("display", ctypes.c_void_p), ("requestor", ctypes.c_ulong),
-                ("selection", ctypes.c_ulong), ("target", ctypes.c_ulong),
-                ("property", ctypes.c_ulong), ("time", ctypes.c_ulong)]
-
-
-class Event(ctypes.Union):
-    _fields_ = [("type", ctypes.c_int), ("client", ClientMessage),
-                ("request", SelectionRequest), ("notify", SelectionNotify),
-                ("pad", ctypes.c_long * 24)]
-
-
-x11 = ctypes.cdll.LoadLibrary(ctypes.util.find_library("X11") or "libX11.so.6")
-x11.XOpenDisplay.restype = ctypes.c_void_p
-x11.XOpenDisplay.argtypes = [ctypes.c_char_p]
-x11.XDefaultRootWindow.restype = ctypes.c_ulong
-x11.XDefaultRootWindow.argtypes = [ctypes.c_void_p]
-x11.XInternAtom.restype = ctypes.c_ulong
-x11.XInternAtom.argtypes = [ctypes.c_void_p, ctypes.c_char_p, ctypes.c_int]
-x11.XCreateSimpleWindow.restype = ctypes.c_ulong
-x11.XCreateSimpleWindow.argtypes = [ctypes.c_void_p, ctypes.c_ulong, ctypes.c_int, ctypes.c_int,
-                                    ctypes.c_uint, ctypes.c_uint, ctypes.c_uint, ctypes.c_ulong,
-                                    ctypes.c_ulong]
-x11.XSetSelectionOwner.argtypes = [ctypes.c_void_p, ctypes.c_ulong, ctypes.c_ulong, ctypes.c_ulong]
-x11.XTranslateCoordinates.argtypes = [ctypes.c_void_p, ctypes.c_ulong, ctypes.c_ulong,
-                                      ctypes.c_int, ctypes.c_int, ctypes.POINTER(ctypes.c_int),
-                                      ctypes.POINTER(ctypes.c_int),
-                                      ctypes.POINTER(ctypes.c_ulong)]
-x11.XGetWindowProperty.argtypes = [ctypes.c_void_p, ctypes.c_ulong, ctypes.c_ulong, ctypes.c_long,
-                                   ctypes.c_long, ctypes.c_int, ctypes.c_ulong,
-                                   ctypes.POINTER(ctypes.c_ulong), ctypes.POINTER(ctypes.c_int),
-                                   ctypes.POINTER(ctypes.c_ulong), ctypes.POINTER(ctypes.c_ulong),
-                                   ctypes.POINTER(ctypes.c_void_p)]
-x11.XFree.argtypes = [ctypes.c_void_p]
-x11.XSendEvent.argtypes = [ctypes.c_void_p, ctypes.c_ulong, ctypes.c_int, ctypes.c_long,
-                           ctypes.POINTER(Event)]
-x11.XChangeProperty.argtypes = [ctypes.c_void_p, ctypes.c_ulong, ctypes.c_ulong, ctypes.c_ulong,
-                                ctypes.c_int, ctypes.c_int, ctypes.c_char_p, ctypes.c_int]
-x11.XFlush.argtypes = [ctypes.c_void_p]
-x11.XPending.argtypes = [ctypes.c_void_p]
-x11.XNextEvent.argtypes = [ctypes.c_void_p, ctypes.POINTER(Event)]
 
 
 def main(argv):
@@ -83,15 +24,13 @@ def main(argv):
         print(__doc__, file=sys.stderr)
         return 2
     x, y, paths = int(argv[1]), int(argv[2]), argv[3:]
-    display = x11.XOpenDisplay(None)
+    display = open_display("xdnd_drop")
     if not display:
-        print("xdnd_drop: cannot open the display", file=sys.stderr)
         return 1
-    atom = lambda name: x11.XInternAtom(display, name.encode(), 0)
+    atom = atoms_of(display)
     aware, selection, uri_list = atom("XdndAware"), atom("XdndSelection"), atom("text/uri-list")
     root = x11.XDefaultRootWindow(display)
-    source = x11.XCreateSimpleWindow(display, root, 0, 0, 1, 1, 0, 0, 0)
-    x11.XSetSelectionOwner(display, selection, source, 0)
+    source = own_selection(display, selection)
     data = "".join("file://" + urllib.parse.quote(path) + "\r\n" for path in paths).encode()
 
     # The XDND-aware window under the point: down from the root through the windows there.
@@ -131,26 +70,12 @@ def main(argv):
     def serve(until, seconds):
         deadline = time.monotonic() + seconds
         event = Event()
-        while time.monotonic() < deadline:
-            if not x11.XPending(display):
-                time.sleep(0.01)
-                continue
-            x11.XNextEvent(display, ctypes.byref(event))
+        while next_event(display, event, deadline):
             if event.type == SELECTION_REQUEST:
-                request = event.request
-                reply = Event()
-                reply.notify.type = SELECTION_NOTIFY
-                reply.notify.requestor = request.requestor
-                reply.notify.selection = request.selection
-                reply.notify.target = request.target
-                reply.notify.time = request.time
-                reply.notify.property = 0
-                if request.target == uri_list:
-                    x11.XChangeProperty(display, request.requestor, request.property, uri_list, 8,
-                                        0, data, len(data))
-                    reply.notify.property = request.property
-                x11.XSendEvent(display, request.requestor, 0, 0, ctypes.byref(reply))
-                x11.XFlush(display)
+                if event.request.target == uri_list:
+                    answer(display, event.request, uri_list, 8, data, len(data))
+                else:
+                    answer(display, event.request)
             elif event.type == CLIENT_MESSAGE and until and event.client.message_type == atom(until):
                 return event.client
         return None

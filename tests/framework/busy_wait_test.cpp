@@ -1,5 +1,6 @@
 // The wait of a long task (HandleMessagesWhileBusy) on real messages: input to the framework's
-// window and its controls is taken and dropped, that of the task's own window reaches it; Esc and
+// window, its controls and another window of the program is taken and dropped, that of the task's
+// own window reaches it; Esc and
 // a drop stop the task, the drop handed out afterwards; the ways to close; painting goes on; a key
 // that comes while another message is taken is judged as the key it is.
 #include <windows.h>
@@ -14,6 +15,7 @@
 #include "framework/events.h"
 #include "shell/command_ids.h"
 #include "shell/shell_state.h"
+#include "tests/framework/taken_events.h"
 #include "tests/shell/shell_environment.h"
 #include "tests/support/drop_files.h"
 #include "tests/support/finished_drops.h"
@@ -65,20 +67,6 @@ HWND MakeRecordingWindow(HWND parent, Reached* reached) {
   return window;
 }
 
-struct TakenEvent {
-  int code;
-  std::uint16_t commandId;
-  WPARAM messageParam;
-};
-
-std::vector<TakenEvent> DrainEvents() {
-  std::vector<TakenEvent> taken;
-  for (int code = PollForEvent(); code != 0; code = PollForEvent()) {
-    taken.push_back(TakenEvent{code, EventCommandId(), EventMessageParam()});
-  }
-  return taken;
-}
-
 int CountOf(const std::vector<TakenEvent>& taken, int code) {
   int count = 0;
   for (const TakenEvent& event : taken) count += event.code == code ? 1 : 0;
@@ -95,9 +83,11 @@ class BusyWaitTest : public testing::Test {
     windowClass.lpszClassName = RECORDING_CLASS;
     RegisterClassA(&windowClass);
     own_ = MakeRecordingWindow(nullptr, &inOwn_);
+    other_ = MakeRecordingWindow(nullptr, &inOther_);
   }
   static void TearDownTestSuite() {
     DestroyWindow(own_);
+    DestroyWindow(other_);
     DrainEvents();
     UnregisterClassA(RECORDING_CLASS, GetModuleHandleA(nullptr));
   }
@@ -106,9 +96,11 @@ class BusyWaitTest : public testing::Test {
     control_ = MakeRecordingWindow(MainWindow, &inControl_);
     ASSERT_NE(control_, nullptr);
     ASSERT_NE(own_, nullptr);
+    ASSERT_NE(other_, nullptr);
     DrainEvents();
     inControl_ = Reached{};
     inOwn_ = Reached{};
+    inOther_ = Reached{};
   }
   void TearDown() override {
     DestroyWindow(control_);
@@ -119,6 +111,9 @@ class BusyWaitTest : public testing::Test {
   HWND control_ = nullptr;
   static inline Reached inOwn_;  // a window of the task's own, outside the framework's
   static inline HWND own_ = nullptr;
+  // Another window of the program's own, outside the framework's (as the Inspector is).
+  static inline Reached inOther_;
+  static inline HWND other_ = nullptr;
 };
 
 // Keys and the mouse, each as the system would post it.
@@ -144,18 +139,20 @@ const Input INPUTS[] = {
     {"a click on a control's frame", WM_NCLBUTTONDOWN, HTBORDER, MAKELPARAM(5, 5)},
 };
 
-TEST_F(BusyWaitTest, InputToTheFrameworksWindowIsDroppedAndTheTasksOwnWindowGetsIt) {
+TEST_F(BusyWaitTest, InputReachesOnlyTheTasksOwnWindow) {
   for (const Input& input : INPUTS) {
     SCOPED_TRACE(input.what);
     inControl_ = Reached{};
     inOwn_ = Reached{};
+    inOther_ = Reached{};
     // A key-down reaching a pane would run the sync and rewrite the label.
     SetWindowTextA(PositionLabel, "no input reached a pane");
-    for (HWND window : {control_, HexPane, OffsetList, Toolbar, own_}) {
+    for (HWND window : {control_, HexPane, OffsetList, Toolbar, other_, own_}) {
       PostMessageA(window, input.message, input.wParam, input.lParam);
     }
-    EXPECT_EQ(HandleMessagesWhileBusy(LIMIT), BusyOutcome::GO_ON);
+    EXPECT_EQ(HandleMessagesWhileBusy(LIMIT, own_), BusyOutcome::GO_ON);
     EXPECT_TRUE(inControl_.input.empty());
+    EXPECT_TRUE(inOther_.input.empty());
     EXPECT_EQ(inOwn_.Count(input.message), 1);
     EXPECT_EQ(WindowText(PositionLabel), "no input reached a pane");
     // Taken, not left for a later wait: nothing reaches the control afterwards either, and no
@@ -171,9 +168,9 @@ TEST_F(BusyWaitTest, EscAndADropStopTheTaskAndTheDropComesOutOfTheNextWait) {
   // What comes after the stop is left for later.
   PostMessageA(HexPane, WM_KEYDOWN, VK_ESCAPE, 1);
   PostMessageA(own_, WM_KEYDOWN, 'A', 1);
-  EXPECT_EQ(HandleMessagesWhileBusy(LIMIT), BusyOutcome::STOP);
+  EXPECT_EQ(HandleMessagesWhileBusy(LIMIT, own_), BusyOutcome::STOP);
   EXPECT_EQ(inOwn_.Count(WM_KEYDOWN), 0);
-  EXPECT_EQ(HandleMessagesWhileBusy(LIMIT), BusyOutcome::GO_ON);
+  EXPECT_EQ(HandleMessagesWhileBusy(LIMIT, own_), BusyOutcome::GO_ON);
   EXPECT_EQ(inOwn_.Count(WM_KEYDOWN), 1);
 
   const FinishedDrops finished;
@@ -183,7 +180,7 @@ TEST_F(BusyWaitTest, EscAndADropStopTheTaskAndTheDropComesOutOfTheNextWait) {
   // An event queued before the task began stays where it was, ahead of the drop.
   ASSERT_TRUE(QueueEvent(EVENT_MENU, CMD_COPY));
   PostMessageA(MainWindow, WM_DROPFILES, reinterpret_cast<WPARAM>(drop), 0);
-  EXPECT_EQ(HandleMessagesWhileBusy(LIMIT), BusyOutcome::STOP);
+  EXPECT_EQ(HandleMessagesWhileBusy(LIMIT, own_), BusyOutcome::STOP);
   EXPECT_TRUE(finished.Drops().empty());
   EXPECT_EQ(WaitForEvent(), EVENT_MENU);
   EXPECT_EQ(EventCommandId(), CMD_COPY);
@@ -203,7 +200,7 @@ TEST_F(BusyWaitTest, EveryWayToCloseEndsTheWaitAndLeavesNoCloseEventBehind) {
   for (const Input& way : ways) {
     SCOPED_TRACE(way.what);
     PostMessageA(MainWindow, way.message, way.wParam, way.lParam);
-    EXPECT_EQ(HandleMessagesWhileBusy(LIMIT), BusyOutcome::CLOSE_WINDOW);
+    EXPECT_EQ(HandleMessagesWhileBusy(LIMIT, own_), BusyOutcome::CLOSE_WINDOW);
     EXPECT_TRUE(IsWindow(MainWindow));
     EXPECT_EQ(CountOf(DrainEvents(), EVENT_CLOSE_WINDOW), 0);
   }
@@ -233,7 +230,7 @@ TEST_F(BusyWaitTest, PaintingGoesOnAndAKeyThatComesMeanwhileIsDropped) {
   HHOOK hook = SetWindowsHookExA(WH_GETMESSAGE, PostKeyOnPaint, nullptr, GetCurrentThreadId());
   ASSERT_NE(hook, nullptr);
   InvalidateRect(control_, nullptr, TRUE);
-  const BusyOutcome outcome = HandleMessagesWhileBusy(LIMIT);
+  const BusyOutcome outcome = HandleMessagesWhileBusy(LIMIT, own_);
   UnhookWindowsHookEx(hook);
   EXPECT_EQ(outcome, BusyOutcome::GO_ON);
   EXPECT_TRUE(keyPosted);

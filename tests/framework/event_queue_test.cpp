@@ -16,6 +16,7 @@
 #include "framework/events.h"
 #include "shell/command_ids.h"
 #include "shell/shell_state.h"
+#include "tests/framework/taken_events.h"
 #include "tests/shell/shell_environment.h"
 #include "tests/support/drop_files.h"
 #include "tests/support/failing_allocations.h"
@@ -23,21 +24,6 @@
 #include "tests/support/gui_support.h"
 
 namespace {
-
-struct TakenEvent {
-  int code;
-  std::uint16_t commandId;
-  WPARAM messageParam;
-};
-
-// Everything pending, dispatched and taken the way Shutdown drains the queue.
-std::vector<TakenEvent> DrainEvents() {
-  std::vector<TakenEvent> taken;
-  for (int code = PollForEvent(); code != 0; code = PollForEvent()) {
-    taken.push_back(TakenEvent{code, EventCommandId(), EventMessageParam()});
-  }
-  return taken;
-}
 
 // Only the events MainLoop acts on, in the order they came out.
 std::vector<TakenEvent> ProgramEvents(const std::vector<TakenEvent>& taken) {

@@ -40,6 +40,19 @@ trap "exit 130" INT
 
 repo="$stub/repo"
 mkdir -p "$repo/tools" "$stub/bin"
+# The processes of one run of the stand-ins here (killed, next). The test runs of other build roots
+# on the machine run this test too, and their runs have the same names: only what carries this
+# test's own folder is this test's.
+cat >"$stub/run_pids.sh" <<'EOF'
+run_pids() {
+  local pid
+  for pid in $(orvane_pids_with ORVANE_STUB_RUN "$1"); do
+    grep -qzxF -e "ORVANE_STUB_DIR=$ORVANE_STUB_DIR" "/proc/$pid/environ" 2>/dev/null && echo "$pid"
+  done
+}
+EOF
+# shellcheck source=/dev/null
+. "$stub/run_pids.sh"
 cp "$tools/test" "$tools/common.sh" "$tools/wine-env.sh" "$tools/processes.sh" "$repo/tools/"
 printf '#!/bin/sh\nexit 0\n' >"$repo/tools/setup"
 cp "$repo/tools/setup" "$repo/tools/format-check"
@@ -49,11 +62,12 @@ printf '#!/bin/sh\necho "wine-8.0 (stand-in)"\n' >"$stub/bin/wine"
 cat >"$stub/bin/cmake" <<'EOF'
 #!/usr/bin/env bash
 . "$ORVANE_STUB_DIR/repo/tools/processes.sh"
+. "$ORVANE_STUB_DIR/run_pids.sh"
 while [ $# -gt 0 ]; do
   case $1 in
     -B) mkdir -p "$2"; shift ;;
     --build)
-      left=$(orvane_pids_with ORVANE_STUB_RUN killed | wc -l)
+      left=$(run_pids killed | wc -l)
       echo "$ORVANE_STUB_RUN $left" >>"$ORVANE_STUB_DIR/left-at-build" ;;
   esac
   shift
@@ -110,7 +124,7 @@ fi
 kill -KILL -- "-$killed"
 wait "$killed" 2>/dev/null
 # What the KILL leaves: the ctests and their tests, which the next run must end.
-left=$(orvane_pids_with ORVANE_STUB_RUN killed | wc -l)
+left=$(run_pids killed | wc -l)
 [ "$left" -ge 6 ] || fail "the KILL left $left processes of the run, expected the ctests and tests"
 
 # The next run, at once; started by a process that carries the root's mark itself, as a shell
@@ -126,7 +140,7 @@ last=$(tail -n 1 <<<"$output")
 if ! grep -q '^next ' "$stub/left-at-build" || grep -q '^next [1-9]' "$stub/left-at-build"; then
   fail "processes of the killed run still ran when the next run built: $(cat "$stub/left-at-build")"
 fi
-left=$(orvane_pids_with ORVANE_STUB_RUN killed)
+left=$(run_pids killed)
 [ -z "$left" ] || fail "processes of the killed run are left: $(ps -o pid=,args= -p "${left//$'\n'/,}")"
 for pid in "$other_tree" "$other_root"; do
   kill -0 "$pid" 2>/dev/null || fail "a run of another root was ended: $pid"

@@ -351,12 +351,23 @@ View HitView(std::int64_t page, std::int64_t first, std::int64_t end, std::int64
           ExpectedReadout(page, lastPage, ByteOffset(page) + end)};
 }
 
+// 64 GiB of zero bytes, no reader gets through in the half second before the progress shows;
+// the only hit of "end" lies at the very end, where a search that did not stop would show it.
+constexpr std::int64_t LARGE_LENGTH = std::int64_t{64} << 30;
+
 class FindTest : public ProgramTest {
  protected:
   void SetUp() override {
     ProgramTest::SetUp();
     file_ = directory_.WriteText("five.txt", LineText(FIVE_PAGES.lines));
     ShowFileIfExists(file_);
+  }
+  // Shows the large file and returns its path.
+  std::string ShowLargeFile() {
+    const std::string large = directory_.File("large.bin");
+    testfiles::WriteSparsePlanted(large, LARGE_LENGTH, {{LARGE_LENGTH - 3, {'e', 'n', 'd'}}});
+    EXPECT_TRUE(ShowFileIfExists(large));
+    return large;
   }
   TempDir directory_;
   std::string file_;
@@ -658,12 +669,7 @@ TEST_F(FindTest, HitsPastFourGigabytesAreShownAtTheirExactOffsets) {
 }
 
 TEST_F(FindTest, CancelOrEscapeHalfWayThroughALargeFileChangesNothing) {
-  // 64 GiB of zero bytes, no reader gets through in the half second before the progress shows;
-  // the only hit lies at the very end, where a search that did not stop would show it.
-  const std::string large = directory_.File("large.bin");
-  const std::int64_t length = std::int64_t{64} << 30;
-  testfiles::WriteSparsePlanted(large, length, {{length - 3, {'e', 'n', 'd'}}});
-  ASSERT_TRUE(ShowFileIfExists(large));
+  ShowLargeFile();
   FocusAndTrack(HexPane);
   const View before = ViewNow();
   for (const ProgressAnswer answer :
@@ -686,7 +692,7 @@ TEST_F(FindTest, CancelOrEscapeHalfWayThroughALargeFileChangesNothing) {
       digits.erase(std::remove(digits.begin(), digits.end(), ','), digits.end());
       const std::int64_t searched = std::stoll(digits);
       EXPECT_GE(searched, searchedBefore);
-      EXPECT_LE(searched, length);
+      EXPECT_LE(searched, LARGE_LENGTH);
       searchedBefore = searched;
     }
     EXPECT_GT(searchedBefore, 0);
@@ -743,10 +749,7 @@ TEST_F(FindTest, FindSearchesTheFileAsItIsNow) {
 // A drop during a search stops it as Cancel does; then the dropped file is shown, as a drop at any
 // other time, and its drop is finished.
 TEST_F(FindTest, AFileDroppedDuringASearchStopsItAndIsThenShown) {
-  const std::string large = directory_.File("large.bin");
-  const std::int64_t length = std::int64_t{64} << 30;
-  testfiles::WriteSparsePlanted(large, length, {{length - 3, {'e', 'n', 'd'}}});
-  ASSERT_TRUE(ShowFileIfExists(large));
+  const std::string large = ShowLargeFile();
   FocusAndTrack(HexPane);
   const View before = ViewNow();
   const FinishedDrops finished;
@@ -777,9 +780,7 @@ TEST_F(FindTest, AFileDroppedDuringASearchStopsItAndIsThenShown) {
 using FindScreenTest = FindTest;
 
 TEST_F(FindScreenTest, TheDialogAndTheProgressWindowShowTheirTextsWhole) {
-  const std::string large = directory_.File("large.bin");
-  testfiles::WriteSparsePlanted(large, std::int64_t{64} << 30, {{0, {'x'}}});
-  ASSERT_TRUE(ShowFileIfExists(large));
+  ShowLargeFile();
   const FindSeen seen = Answering({{L"end"}}, Find, ProgressAnswer::CANCEL_BUTTON);
   EXPECT_EQ(seen.dialogs, 1);
   EXPECT_TRUE(seen.dialogFits);

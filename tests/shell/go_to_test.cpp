@@ -4,7 +4,6 @@
 
 #include <cstdint>
 #include <cstdio>
-#include <cstring>
 #include <string>
 
 #include "core/offset_input.h"
@@ -39,19 +38,7 @@ std::string HexWithSuffix(std::int64_t offset) {
 }
 
 // Ctrl+G where the focus is, the key-down taken as MainLoop takes it.
-void PressCtrlG() {
-  BYTE before[256];
-  GetKeyboardState(before);
-  BYTE keys[256];
-  std::memcpy(keys, before, sizeof(keys));
-  keys[VK_CONTROL] = 0x80;
-  keys[VK_SHIFT] = 0;
-  keys[VK_MENU] = 0;
-  SetKeyboardState(keys);
-  PostMessageA(GetFocus() != nullptr ? GetFocus() : MainWindow, WM_KEYDOWN, 'G', 1);
-  HandleEventsUntil(WM_KEYDOWN);
-  SetKeyboardState(before);
-}
+void PressCtrlG() { programkeys::PressKeyDown('G', programkeys::CTRL); }
 
 // Go to with `steps` answered, from Ctrl+G.
 LineDialogSeen GoTo(const std::vector<LineDialogStep>& steps) {

@@ -9,16 +9,20 @@
 #include <vector>
 
 #include "core/inspector_text.h"
+#include "framework/event_queue.h"
+#include "framework/events.h"
 #include "shell/command_ids.h"
 #include "shell/find_choices.h"
 #include "shell/inspector_place.h"
 #include "shell/inspector_window.h"
+#include "shell/main_loop.h"
 #include "shell/page_display.h"
 #include "shell/selection_sync.h"
 #include "shell/shell_state.h"
 #include "shell/show_file.h"
 #include "tests/shell/program_fixture.h"
 #include "tests/support/drop_files.h"
+#include "tests/support/failing_allocations.h"
 #include "tests/support/line_dialog_answerer.h"
 #include "tests/support/page_geometry.h"
 #include "tests/support/redirected_import.h"
@@ -306,6 +310,43 @@ TEST_F(InspectorWindowTest, ItShowsTheSelectionAfterEveryCommand) {
   testfiles::WriteBytes(file, grown);
   RunCommandEvent(CMD_REFRESH);
   EXPECT_EQ(InspectorShows(), ExpectedText(grown, nearEnd, 0));
+}
+
+// A page step with the Inspector open, with memory running out at each allocation the step makes
+// in turn until one meets none: the Inspector shows the text for the caret's byte of the page the
+// screen shows, or, when its text could not be made, nothing; never the bytes of another byte.
+TEST_F(InspectorWindowTest, MemoryRunningOutNeverLeavesItNamingOtherBytes) {
+  TempDir directory;
+  const std::vector<std::uint8_t> bytes = PatternBytes(testpage::FIVE_PAGES.length);
+  ASSERT_TRUE(ShowFileIfExists(directory.Write("five.bin", bytes)));
+  PressCtrlI();
+  ASSERT_TRUE(InspectorOpen());
+  int refused = 0;
+  int emptied = 0;
+  for (int allowed = 0; allowed < 100000; ++allowed) {
+    QueueEvent(EVENT_MENU, CMD_FORWARD);
+    int taken = WaitForEvent();
+    for (; taken != EVENT_MENU; taken = WaitForEvent()) HandleEvent(taken);
+    bool wasRefused = false;
+    {
+      const FailingAllocations failing(allowed);
+      HandleEvent(taken);
+      wasRefused = failing.Refused();
+    }
+    const std::string shown = InspectorShows();
+    const std::string expected = ExpectedText(bytes, viewerState.currentPage * PAGE_SIZE, 0);
+    if (shown.empty()) {
+      ++emptied;
+    } else {
+      EXPECT_EQ(shown, expected) << "with allocation " << allowed << " of the step refused";
+    }
+    if (!wasRefused) break;
+    ++refused;
+  }
+  EXPECT_GE(refused, 3);
+  // Some step ran out of memory in the Inspector's own text, after the page went in.
+  EXPECT_GE(emptied, 1);
+  EXPECT_EQ(InspectorShows(), ExpectedText(bytes, viewerState.currentPage * PAGE_SIZE, 0));
 }
 
 // Counts the process's ReadFile calls and the bytes each asked for.

@@ -4,7 +4,6 @@
 #include <windows.h>
 
 #include <cstdio>
-#include <cstring>
 
 #include "core/paging.h"
 #include "framework/controls.h"
@@ -22,54 +21,11 @@ using testpage::FIVE_PAGES;
 
 const std::string FIVE_PAGES_TEXT = LineText(FIVE_PAGES.lines);
 
-// The modifiers of a key as the tests name them.
-constexpr BYTE NONE = 0;
-constexpr BYTE SHIFT = 1;
-constexpr BYTE CTRL = 2;
-
-// The thread's keyboard state with exactly `modifiers` held, as a key arrives with them: the key
-// table and the controls both read it (GetKeyState).
-class ModifiersHeld {
- public:
-  explicit ModifiersHeld(BYTE modifiers) {
-    GetKeyboardState(before_);
-    BYTE keys[256];
-    std::memcpy(keys, before_, sizeof(keys));
-    keys[VK_SHIFT] = (modifiers & SHIFT) != 0 ? 0x80 : 0;
-    keys[VK_CONTROL] = (modifiers & CTRL) != 0 ? 0x80 : 0;
-    keys[VK_MENU] = 0;
-    SetKeyboardState(keys);
-  }
-  ~ModifiersHeld() { SetKeyboardState(before_); }
-  ModifiersHeld(const ModifiersHeld&) = delete;
-  ModifiersHeld& operator=(const ModifiersHeld&) = delete;
-
- private:
-  BYTE before_[256];
-};
-
-// The window a key goes to: the one with the focus, or MainWindow when none has it.
-HWND KeyTarget() { return GetFocus() != nullptr ? GetFocus() : MainWindow; }
-
-// A key pressed and released where the focus is, each message taken as MainLoop takes it. Each
-// is posted once the one before has been handled: a dialog that the key-down opens runs a modal
-// loop of its own, which would take what was posted behind it.
-void PressKey(WORD key, BYTE modifiers) {
-  ModifiersHeld held(modifiers);
-  HWND target = KeyTarget();
-  PostMessageA(target, WM_KEYDOWN, key, 1);
-  HandleEventsUntil(WM_KEYDOWN);
-  PostMessageA(KeyTarget(), WM_KEYUP, key, 0xC0000001);
-  HandleEventsUntil(WM_KEYUP);
-}
-
-// Only the key-down: what a key of the table takes before any control, so that a control that
-// got it anyway would show it.
-void PressKeyDown(WORD key, BYTE modifiers) {
-  ModifiersHeld held(modifiers);
-  PostMessageA(KeyTarget(), WM_KEYDOWN, key, 1);
-  HandleEventsUntil(WM_KEYDOWN);
-}
+using programkeys::CTRL;
+using programkeys::NONE;
+using programkeys::PressKey;
+using programkeys::PressKeyDown;
+using programkeys::SHIFT;
 
 // The four places the focus can be: the window itself (no control), the offset column, a pane.
 struct Focus {

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <cstring>
 
 #include "framework/event_queue.h"
 #include "framework/events.h"
@@ -57,6 +58,52 @@ void FocusAndTrack(HWND control) {
   SetFocus(control);
   RunIgnoredEvent();
 }
+
+namespace programkeys {
+
+namespace {
+
+// The thread's keyboard state with exactly `modifiers` held, as a key arrives with them: the key
+// table and the controls both read it (GetKeyState).
+class ModifiersHeld {
+ public:
+  explicit ModifiersHeld(BYTE modifiers) {
+    GetKeyboardState(before_);
+    BYTE keys[256];
+    std::memcpy(keys, before_, sizeof(keys));
+    keys[VK_SHIFT] = (modifiers & SHIFT) != 0 ? 0x80 : 0;
+    keys[VK_CONTROL] = (modifiers & CTRL) != 0 ? 0x80 : 0;
+    keys[VK_MENU] = 0;
+    SetKeyboardState(keys);
+  }
+  ~ModifiersHeld() { SetKeyboardState(before_); }
+  ModifiersHeld(const ModifiersHeld&) = delete;
+  ModifiersHeld& operator=(const ModifiersHeld&) = delete;
+
+ private:
+  BYTE before_[256];
+};
+
+// The window a key goes to: the one with the focus, or MainWindow when none has it.
+HWND KeyTarget() { return GetFocus() != nullptr ? GetFocus() : MainWindow; }
+
+}  // namespace
+
+void PressKey(WORD key, BYTE modifiers) {
+  ModifiersHeld held(modifiers);
+  PostMessageA(KeyTarget(), WM_KEYDOWN, key, 1);
+  HandleEventsUntil(WM_KEYDOWN);
+  PostMessageA(KeyTarget(), WM_KEYUP, key, 0xC0000001);
+  HandleEventsUntil(WM_KEYUP);
+}
+
+void PressKeyDown(WORD key, BYTE modifiers) {
+  ModifiersHeld held(modifiers);
+  PostMessageA(KeyTarget(), WM_KEYDOWN, key, 1);
+  HandleEventsUntil(WM_KEYDOWN);
+}
+
+}  // namespace programkeys
 
 const LoadRoute LOAD_ROUTES[3] = {
     {"start-up", [](const std::string& path) { ShowFirstArgument(path); }},

@@ -32,6 +32,26 @@ void RunIgnoredEvent();
 // Gives `control` the keyboard focus, then lets one ignored event note it.
 void FocusAndTrack(HWND control);
 
+// Keys as the thread receives them from the keyboard.
+namespace programkeys {
+
+// The modifiers of a key as the tests name them.
+constexpr BYTE NONE = 0;
+constexpr BYTE SHIFT = 1;
+constexpr BYTE CTRL = 2;
+
+// A key pressed and released where the focus is (MainWindow when no control has it), with exactly
+// `modifiers` held, each message taken as MainLoop takes it. Each is posted once the one before
+// has been handled: a dialog that the key-down opens runs a modal loop of its own, which would
+// take what was posted behind it.
+void PressKey(WORD key, BYTE modifiers);
+
+// Only the key-down: what a key of the table takes before any control, so that a control that
+// got it anyway would show it; and what opens a dialog, whose own loop would take a key-up.
+void PressKeyDown(WORD key, BYTE modifiers);
+
+}  // namespace programkeys
+
 // The three ways a path reaches the load: start-up's first argument, Open with the path typed into
 // the dialog, a drop of the path on MainWindow.
 struct LoadRoute {

@@ -4,7 +4,6 @@
 #include <windows.h>
 
 #include <cstdint>
-#include <cstring>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -39,21 +38,7 @@ LONG CharAt(std::int64_t line, std::int64_t column) {
 }
 
 // F5 where the focus is, with no modifier held, each message taken as MainLoop takes it.
-void PressF5() {
-  BYTE before[256];
-  GetKeyboardState(before);
-  BYTE keys[256];
-  std::memcpy(keys, before, sizeof(keys));
-  keys[VK_SHIFT] = 0;
-  keys[VK_CONTROL] = 0;
-  keys[VK_MENU] = 0;
-  SetKeyboardState(keys);
-  PostMessageA(GetFocus() != nullptr ? GetFocus() : MainWindow, WM_KEYDOWN, VK_F5, 1);
-  HandleEventsUntil(WM_KEYDOWN);
-  PostMessageA(GetFocus() != nullptr ? GetFocus() : MainWindow, WM_KEYUP, VK_F5, 0xC0000001);
-  HandleEventsUntil(WM_KEYUP);
-  SetKeyboardState(before);
-}
+void PressF5() { programkeys::PressKey(VK_F5, programkeys::NONE); }
 
 // Everything F5 may change, the state and what the window shows.
 struct View {
