@@ -567,7 +567,7 @@ std::string LongSessionTest::Find() {
     while (inTour_ && (ExpectedSearch(*shown, *choice, false).hit >= 0) != wantHit) {
       choice = RandomSearch(random_, shown->content);
     }
-    steps.push_back({choice->text, choice->hex, choice->matchCase, IDOK});
+    steps.push_back({choice->text, choice->hex, choice->matchCase, IDOK, choice->encoding});
   }
   // Worked out before the dialog, which does not change the panes.
   std::optional<SearchExpectation> expected;
@@ -618,8 +618,9 @@ std::string LongSessionTest::FindAgain() {
     std::optional<SearchExpectation> expected;
     if (choice) expected = ExpectedSearch(*shown, *choice, backward);
     const std::vector<FindDialogStep> steps = {
-        choice ? FindDialogStep{choice->text, choice->hex, choice->matchCase, IDOK}
-               : FindDialogStep{L"x", false, false, IDCANCEL}};
+        choice
+            ? FindDialogStep{choice->text, choice->hex, choice->matchCase, IDOK, choice->encoding}
+            : FindDialogStep{L"x", false, false, IDCANCEL}};
     const FindDialogSeen seen = AnswerFind(steps, press);
     EXPECT_EQ(seen.dialogs, 1) << key << " before anything was looked for";
     EXPECT_EQ(seen.firstText, L"");
