@@ -803,6 +803,32 @@ TEST_F(FindTest, AFileDroppedDuringASearchStopsItAndIsThenShown) {
   EXPECT_EQ(finished.Drops(), std::vector<HDROP>{static_cast<HDROP>(drop)});
 }
 
+// A drop that comes while a search runs but before its wait has looked at the messages: the search
+// ends at once, without a hit, and a message box would take the drop in its own loop and lose it.
+// The search stops as Cancel does, and the file is shown.
+TEST_F(FindTest, AFileDroppedBeforeTheSearchLooksAtTheMessagesIsShownAfterIt) {
+  const std::string other = directory_.WriteText("other.txt", LineText(3));
+  for (const wchar_t* text : {L"zzz", L"abc"}) {
+    SCOPED_TRACE(std::string(text, text + 3));
+    ShowFileIfExists(file_);
+    const View before = ViewNow();
+    const FinishedDrops finished;
+    ASSERT_TRUE(finished.Installed());
+    HGLOBAL drop = NewDropBlock({other});
+    ASSERT_NE(drop, nullptr);
+    LookFor(text);
+    const FindSeen seen = Answering({}, [drop] {
+      PostMessageA(MainWindow, WM_DROPFILES, reinterpret_cast<WPARAM>(drop), 0);
+      FindNext();
+    });
+    EXPECT_TRUE(seen.messages.empty());
+    EXPECT_EQ(ViewNow(), before);
+    HandlePendingEvents();
+    EXPECT_EQ(viewerState.loadedPath, other);
+    EXPECT_EQ(finished.Drops(), std::vector<HDROP>{static_cast<HDROP>(drop)});
+  }
+}
+
 // The Find dialog and the progress window at the screen's setting of the run (find_screen_at_*
 // runs this at each): every control inside its window and apart from the others, every text
 // whole, the progress window's lines as long as they can be too.
