@@ -69,7 +69,8 @@ FileSearch StartFileSearch(const Pattern& pattern, bool backward, std::int64_t l
 
 // Reads and scans the next block of `file`. FOUND sets `search.hit` to the offset of the hit's
 // first byte; NOT_FOUND once every place was looked at; READ_FAILED when the system's read fails.
-// A file that ends before `length` ends the run there: no hit reaches past its end.
+// A read that meets the file's end before `length` ends the bytes searched there, in both
+// directions and in both runs: no hit reaches past that end, and none before it is missed.
 SearchStatus SearchNextBlock(FileSearch& search, const FileHandle& file);
 
 // How far the search has come: 0 to 100.

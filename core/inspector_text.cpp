@@ -184,7 +184,7 @@ std::string FileTimeText(const InspectedBytes& inspected) {
   const std::int64_t epoch = DaysFromCivil(1601, 1, 1) * SECONDS_PER_DAY;
   const std::int64_t end = DaysFromCivil(10000, 1, 1) * SECONDS_PER_DAY;
   const std::uint64_t last = static_cast<std::uint64_t>(end - epoch) * TICKS_PER_SECOND - 1;
-  if (value > last) return "after 9999-12-31T23:59:59.9999999Z, not shown as a date";
+  if (value > last) return "after year 9999, not shown";
   return UtcDate(epoch + static_cast<std::int64_t>(value / TICKS_PER_SECOND),
                  static_cast<std::uint32_t>(value % TICKS_PER_SECOND));
 }
@@ -214,7 +214,7 @@ std::string Utf8Text(const InspectedBytes& inspected) {
   if (inspected.available < 1) return TooFewBytes(1, inspected.available);
   const std::uint8_t lead = inspected.bytes[0];
   if (lead < 0x80) return CharacterText(lead, 1);
-  if (lead < 0xC0) return NotValid(Hex(lead, 2), " continues a sequence but starts none");
+  if (lead < 0xC0) return NotValid(Hex(lead, 2), " is a continuation byte");
   if (lead >= 0xF8) return NotValid(Hex(lead, 2), " starts no sequence");
   const int length = lead < 0xE0 ? 2 : lead < 0xF0 ? 3 : 4;
   std::uint32_t value = lead & (0x7F >> length);
@@ -222,8 +222,7 @@ std::string Utf8Text(const InspectedBytes& inspected) {
     if (i >= inspected.available) return TooFewBytes(length, inspected.available);
     const std::uint8_t byte = inspected.bytes[i];
     if ((byte & 0xC0) != 0x80) {
-      return NotValid("truncated, byte ", Decimal(std::int64_t{i + 1}), " (", Hex(byte, 2),
-                      ") does not continue it");
+      return NotValid("truncated at byte ", Decimal(std::int64_t{i + 1}), " (", Hex(byte, 2), ")");
     }
     value = value << 6 | (byte & 0x3F);
   }
@@ -246,9 +245,7 @@ std::string Utf16Text(const InspectedBytes& inspected) {
   if (!IsHighSurrogate(unit)) return CharacterText(unit, 2);
   if (inspected.available < 4) return TooFewBytes(4, inspected.available);
   const std::uint32_t next = inspected.bytes[2] | std::uint32_t{inspected.bytes[3]} << 8;
-  if (!IsLowSurrogate(next)) {
-    return NotValid("lone high surrogate ", Hex(unit, 4), ", followed by ", Hex(next, 4));
-  }
+  if (!IsLowSurrogate(next)) return NotValid("lone high surrogate ", Hex(unit, 4));
   return CharacterText(0x10000 + ((unit - 0xD800) << 10) + (next - 0xDC00), 4);
 }
 

@@ -120,7 +120,7 @@ constexpr InspectorCase INSPECTOR_CASES[] = {
      "Float64 LE: NaN\r\n"
      "Float64 BE: NaN\r\n"
      "Unix time (UInt32 LE): 2106-02-07T06:28:15Z\r\n"
-     "FILETIME (UInt64 LE): after 9999-12-31T23:59:59.9999999Z, not shown as a date\r\n"
+     "FILETIME (UInt64 LE): after year 9999, not shown\r\n"
      "UTF-8: not valid: FF starts no sequence\r\n"
      "UTF-16 LE: U+FFFF (2 bytes)\r\n"},
     {"signed maxima big-endian", 0, 0, 8, {0x7F, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF},
@@ -147,7 +147,7 @@ constexpr InspectorCase INSPECTOR_CASES[] = {
      "Float64 LE: NaN\r\n"
      "Float64 BE: NaN\r\n"
      "Unix time (UInt32 LE): 2106-02-07T06:26:07Z\r\n"
-     "FILETIME (UInt64 LE): after 9999-12-31T23:59:59.9999999Z, not shown as a date\r\n"
+     "FILETIME (UInt64 LE): after year 9999, not shown\r\n"
      "UTF-8: U+007F (1 byte)\r\n"
      "UTF-16 LE: U+FF7F (2 bytes)\r\n"},
     {"signed minima big-endian, -0.0 big-endian", 0, 0, 8, {0x80, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00},
@@ -175,7 +175,7 @@ constexpr InspectorCase INSPECTOR_CASES[] = {
      "Float64 BE: -0.0\r\n"
      "Unix time (UInt32 LE): 1970-01-01T00:02:08Z\r\n"
      "FILETIME (UInt64 LE): 1601-01-01T00:00:00.0000128Z\r\n"
-     "UTF-8: not valid: 80 continues a sequence but starts none\r\n"
+     "UTF-8: not valid: 80 is a continuation byte\r\n"
      "UTF-16 LE: U+0080 (2 bytes)\r\n"},
     {"Int16 LE maximum, the file ends", 0, 0, 2, {0xFF, 0x7F},
      "First byte: 0x0 (0)\r\n"
@@ -309,7 +309,7 @@ constexpr InspectorCase INSPECTOR_CASES[] = {
      "Float64 LE: NaN\r\n"
      "Float64 BE: NaN\r\n"
      "Unix time (UInt32 LE): 2106-02-07T06:28:15Z\r\n"
-     "FILETIME (UInt64 LE): after 9999-12-31T23:59:59.9999999Z, not shown as a date\r\n"
+     "FILETIME (UInt64 LE): after year 9999, not shown\r\n"
      "UTF-8: not valid: FF starts no sequence\r\n"
      "UTF-16 LE: U+FFFF (2 bytes)\r\n"},
     {"Int64 LE minimum, -0.0", 0, 0, 8, {0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x80},
@@ -336,7 +336,7 @@ constexpr InspectorCase INSPECTOR_CASES[] = {
      "Float64 LE: -0.0\r\n"
      "Float64 BE: 6.3e-322\r\n"
      "Unix time (UInt32 LE): 1970-01-01T00:00:00Z\r\n"
-     "FILETIME (UInt64 LE): after 9999-12-31T23:59:59.9999999Z, not shown as a date\r\n"
+     "FILETIME (UInt64 LE): after year 9999, not shown\r\n"
      "UTF-8: U+0000 (1 byte)\r\n"
      "UTF-16 LE: U+0000 (2 bytes)\r\n"},
     {"mixed bytes", 0, 0, 8, {0x01, 0x02, 0x03, 0x04, 0x05, 0x06, 0x07, 0x08},
@@ -390,8 +390,8 @@ constexpr InspectorCase INSPECTOR_CASES[] = {
      "Float64 LE: -4.186394587266049e-272\r\n"
      "Float64 BE: -5.667019518926251e+235\r\n"
      "Unix time (UInt32 LE): 2074-02-09T04:52:00Z\r\n"
-     "FILETIME (UInt64 LE): after 9999-12-31T23:59:59.9999999Z, not shown as a date\r\n"
-     "UTF-8: not valid: truncated, byte 2 (E1) does not continue it\r\n"
+     "FILETIME (UInt64 LE): after year 9999, not shown\r\n"
+     "UTF-8: not valid: truncated at byte 2 (E1)\r\n"
      "UTF-16 LE: U+E1F0 (2 bytes)\r\n"},
     {"Float32 1.0", 0, 0, 4, {0x00, 0x00, 0x80, 0x3F},
      "First byte: 0x0 (0)\r\n"
@@ -444,7 +444,7 @@ constexpr InspectorCase INSPECTOR_CASES[] = {
      "Float64 LE: 1.0\r\n"
      "Float64 BE: 3.03865e-319\r\n"
      "Unix time (UInt32 LE): 1970-01-01T00:00:00Z\r\n"
-     "FILETIME (UInt64 LE): after 9999-12-31T23:59:59.9999999Z, not shown as a date\r\n"
+     "FILETIME (UInt64 LE): after year 9999, not shown\r\n"
      "UTF-8: U+0000 (1 byte)\r\n"
      "UTF-16 LE: U+0000 (2 bytes)\r\n"},
     {"Float64 1.0 big-endian", 0, 0, 8, {0x3F, 0xF0, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00},
@@ -525,7 +525,7 @@ constexpr InspectorCase INSPECTOR_CASES[] = {
      "Float64 LE: 1.7976931348623157e+308\r\n"
      "Float64 BE: NaN\r\n"
      "Unix time (UInt32 LE): 2106-02-07T06:28:15Z\r\n"
-     "FILETIME (UInt64 LE): after 9999-12-31T23:59:59.9999999Z, not shown as a date\r\n"
+     "FILETIME (UInt64 LE): after year 9999, not shown\r\n"
      "UTF-8: not valid: FF starts no sequence\r\n"
      "UTF-16 LE: U+FFFF (2 bytes)\r\n"},
     {"Float64 largest finite big-endian", 0, 0, 8, {0x7F, 0xEF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF},
@@ -552,7 +552,7 @@ constexpr InspectorCase INSPECTOR_CASES[] = {
      "Float64 LE: NaN\r\n"
      "Float64 BE: 1.7976931348623157e+308\r\n"
      "Unix time (UInt32 LE): 2106-02-07T05:17:51Z\r\n"
-     "FILETIME (UInt64 LE): after 9999-12-31T23:59:59.9999999Z, not shown as a date\r\n"
+     "FILETIME (UInt64 LE): after year 9999, not shown\r\n"
      "UTF-8: U+007F (1 byte)\r\n"
      "UTF-16 LE: U+EF7F (2 bytes)\r\n"},
     {"Float32 NaN", 0, 0, 4, {0x00, 0x00, 0xC0, 0x7F},
@@ -606,7 +606,7 @@ constexpr InspectorCase INSPECTOR_CASES[] = {
      "Float64 LE: NaN\r\n"
      "Float64 BE: 3.143e-319\r\n"
      "Unix time (UInt32 LE): 1970-01-01T00:00:00Z\r\n"
-     "FILETIME (UInt64 LE): after 9999-12-31T23:59:59.9999999Z, not shown as a date\r\n"
+     "FILETIME (UInt64 LE): after year 9999, not shown\r\n"
      "UTF-8: U+0000 (1 byte)\r\n"
      "UTF-16 LE: U+0000 (2 bytes)\r\n"},
     {"Float32 infinity", 0, 0, 4, {0x00, 0x00, 0x80, 0x7F},
@@ -687,7 +687,7 @@ constexpr InspectorCase INSPECTOR_CASES[] = {
      "Float64 LE: Infinity\r\n"
      "Float64 BE: 3.0418e-319\r\n"
      "Unix time (UInt32 LE): 1970-01-01T00:00:00Z\r\n"
-     "FILETIME (UInt64 LE): after 9999-12-31T23:59:59.9999999Z, not shown as a date\r\n"
+     "FILETIME (UInt64 LE): after year 9999, not shown\r\n"
      "UTF-8: U+0000 (1 byte)\r\n"
      "UTF-16 LE: U+0000 (2 bytes)\r\n"},
     {"Float64 -infinity big-endian", 0, 0, 8, {0xFF, 0xF0, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00},
@@ -742,7 +742,7 @@ constexpr InspectorCase INSPECTOR_CASES[] = {
      "Float64 BE: needs 8 bytes, 4 left in the file\r\n"
      "Unix time (UInt32 LE): 2002-11-09T08:52:29Z\r\n"
      "FILETIME (UInt64 LE): needs 8 bytes, 4 left in the file\r\n"
-     "UTF-8: not valid: truncated, byte 2 (CC) does not continue it\r\n"
+     "UTF-8: not valid: truncated at byte 2 (CC)\r\n"
      "UTF-16 LE: U+CCCD (2 bytes)\r\n"},
     {"Float64 0.1", 0, 0, 8, {0x9A, 0x99, 0x99, 0x99, 0x99, 0x99, 0xB9, 0x3F},
      "First byte: 0x0 (0)\r\n"
@@ -768,8 +768,8 @@ constexpr InspectorCase INSPECTOR_CASES[] = {
      "Float64 LE: 0.1\r\n"
      "Float64 BE: -1.5423487136675799e-180\r\n"
      "Unix time (UInt32 LE): 2051-08-30T03:52:58Z\r\n"
-     "FILETIME (UInt64 LE): after 9999-12-31T23:59:59.9999999Z, not shown as a date\r\n"
-     "UTF-8: not valid: 9A continues a sequence but starts none\r\n"
+     "FILETIME (UInt64 LE): after year 9999, not shown\r\n"
+     "UTF-8: not valid: 9A is a continuation byte\r\n"
      "UTF-16 LE: U+999A (2 bytes)\r\n"},
     {"Float64 1e-05", 0, 0, 8, {0xF1, 0x68, 0xE3, 0x88, 0xB5, 0xF8, 0xE4, 0x3E},
      "First byte: 0x0 (0)\r\n"
@@ -795,8 +795,8 @@ constexpr InspectorCase INSPECTOR_CASES[] = {
      "Float64 LE: 1e-05\r\n"
      "Float64 BE: -2.0258655953149838e+238\r\n"
      "Unix time (UInt32 LE): 2042-10-11T01:48:33Z\r\n"
-     "FILETIME (UInt64 LE): after 9999-12-31T23:59:59.9999999Z, not shown as a date\r\n"
-     "UTF-8: not valid: truncated, byte 2 (68) does not continue it\r\n"
+     "FILETIME (UInt64 LE): after year 9999, not shown\r\n"
+     "UTF-8: not valid: truncated at byte 2 (68)\r\n"
      "UTF-16 LE: U+68F1 (2 bytes)\r\n"},
     {"Float64 0.0001", 0, 0, 8, {0x2D, 0x43, 0x1C, 0xEB, 0xE2, 0x36, 0x1A, 0x3F},
      "First byte: 0x0 (0)\r\n"
@@ -822,7 +822,7 @@ constexpr InspectorCase INSPECTOR_CASES[] = {
      "Float64 LE: 0.0001\r\n"
      "Float64 BE: 1.17284221540043e-90\r\n"
      "Unix time (UInt32 LE): 2094-12-29T21:52:45Z\r\n"
-     "FILETIME (UInt64 LE): after 9999-12-31T23:59:59.9999999Z, not shown as a date\r\n"
+     "FILETIME (UInt64 LE): after year 9999, not shown\r\n"
      "UTF-8: U+002D - (1 byte)\r\n"
      "UTF-16 LE: U+432D (2 bytes)\r\n"},
     {"Float64 1e16", 0, 0, 8, {0x00, 0x80, 0xE0, 0x37, 0x79, 0xC3, 0x41, 0x43},
@@ -849,7 +849,7 @@ constexpr InspectorCase INSPECTOR_CASES[] = {
      "Float64 LE: 1e+16\r\n"
      "Float64 BE: 3.004000389388245e-306\r\n"
      "Unix time (UInt32 LE): 1999-09-16T05:28:32Z\r\n"
-     "FILETIME (UInt64 LE): after 9999-12-31T23:59:59.9999999Z, not shown as a date\r\n"
+     "FILETIME (UInt64 LE): after year 9999, not shown\r\n"
      "UTF-8: U+0000 (1 byte)\r\n"
      "UTF-16 LE: U+8000 (2 bytes)\r\n"},
     {"Float64 123456789012345.6", 0, 0, 8, {0x66, 0xDE, 0x77, 0x83, 0x21, 0x12, 0xDC, 0x42},
@@ -876,7 +876,7 @@ constexpr InspectorCase INSPECTOR_CASES[] = {
      "Float64 LE: 123456789012345.6\r\n"
      "Float64 BE: 3.314093813835249e+187\r\n"
      "Unix time (UInt32 LE): 2039-11-23T14:23:34Z\r\n"
-     "FILETIME (UInt64 LE): after 9999-12-31T23:59:59.9999999Z, not shown as a date\r\n"
+     "FILETIME (UInt64 LE): after year 9999, not shown\r\n"
      "UTF-8: U+0066 f (1 byte)\r\n"
      "UTF-16 LE: not valid: lone low surrogate DE66\r\n"},
     {"Float32 16777216", 0, 0, 4, {0x00, 0x00, 0x80, 0x4B},
@@ -931,7 +931,7 @@ constexpr InspectorCase INSPECTOR_CASES[] = {
      "Float64 BE: needs 8 bytes, 4 left in the file\r\n"
      "Unix time (UInt32 LE): 1970-01-01T19:49:22Z\r\n"
      "FILETIME (UInt64 LE): needs 8 bytes, 4 left in the file\r\n"
-     "UTF-8: not valid: truncated, byte 2 (16) does not continue it\r\n"
+     "UTF-8: not valid: truncated at byte 2 (16)\r\n"
      "UTF-16 LE: U+16C2 (2 bytes)\r\n"},
     {"FILETIME of the Unix epoch", 0, 0, 8, {0x00, 0x80, 0x3E, 0xD5, 0xDE, 0xB1, 0x9D, 0x01},
      "First byte: 0x0 (0)\r\n"
@@ -1065,7 +1065,7 @@ constexpr InspectorCase INSPECTOR_CASES[] = {
      "Float64 LE: 1.7154755737836486e-131\r\n"
      "Float64 BE: 1.8638547798838395e-307\r\n"
      "Unix time (UInt32 LE): 2081-07-06T14:24:00Z\r\n"
-     "FILETIME (UInt64 LE): after 9999-12-31T23:59:59.9999999Z, not shown as a date\r\n"
+     "FILETIME (UInt64 LE): after year 9999, not shown\r\n"
      "UTF-8: U+0000 (1 byte)\r\n"
      "UTF-16 LE: U+4000 (2 bytes)\r\n"},
     {"UTF-8 one byte", 0, 0, 1, {0x41},
@@ -1417,7 +1417,7 @@ constexpr InspectorCase INSPECTOR_CASES[] = {
      "Float64 BE: needs 8 bytes, 2 left in the file\r\n"
      "Unix time (UInt32 LE): needs 4 bytes, 2 left in the file\r\n"
      "FILETIME (UInt64 LE): needs 8 bytes, 2 left in the file\r\n"
-     "UTF-8: not valid: truncated, byte 2 (41) does not continue it\r\n"
+     "UTF-8: not valid: truncated at byte 2 (41)\r\n"
      "UTF-16 LE: U+41C3 (2 bytes)\r\n"},
     {"UTF-8 truncated three bytes", 0, 0, 5, {0xE2, 0x82, 0x41, 0x00, 0x00},
      "First byte: 0x0 (0)\r\n"
@@ -1444,7 +1444,7 @@ constexpr InspectorCase INSPECTOR_CASES[] = {
      "Float64 BE: needs 8 bytes, 5 left in the file\r\n"
      "Unix time (UInt32 LE): 1970-02-19T16:35:46Z\r\n"
      "FILETIME (UInt64 LE): needs 8 bytes, 5 left in the file\r\n"
-     "UTF-8: not valid: truncated, byte 3 (41) does not continue it\r\n"
+     "UTF-8: not valid: truncated at byte 3 (41)\r\n"
      "UTF-16 LE: U+82E2 (2 bytes)\r\n"},
     {"UTF-8 truncated four bytes", 0, 0, 4, {0xF0, 0x9F, 0x98, 0x41},
      "First byte: 0x0 (0)\r\n"
@@ -1471,7 +1471,7 @@ constexpr InspectorCase INSPECTOR_CASES[] = {
      "Float64 BE: needs 8 bytes, 4 left in the file\r\n"
      "Unix time (UInt32 LE): 2004-11-15T12:24:16Z\r\n"
      "FILETIME (UInt64 LE): needs 8 bytes, 4 left in the file\r\n"
-     "UTF-8: not valid: truncated, byte 4 (41) does not continue it\r\n"
+     "UTF-8: not valid: truncated at byte 4 (41)\r\n"
      "UTF-16 LE: U+9FF0 (2 bytes)\r\n"},
     {"UTF-8 two bytes, the file ends", 0, 0, 1, {0xC3},
      "First byte: 0x0 (0)\r\n"
@@ -1633,7 +1633,7 @@ constexpr InspectorCase INSPECTOR_CASES[] = {
      "Float64 BE: needs 8 bytes, 2 left in the file\r\n"
      "Unix time (UInt32 LE): needs 4 bytes, 2 left in the file\r\n"
      "FILETIME (UInt64 LE): needs 8 bytes, 2 left in the file\r\n"
-     "UTF-8: not valid: BF continues a sequence but starts none\r\n"
+     "UTF-8: not valid: BF is a continuation byte\r\n"
      "UTF-16 LE: U+41BF (2 bytes)\r\n"},
     {"UTF-8 a byte that starts nothing", 0, 0, 4, {0xF8, 0x88, 0x80, 0x80},
      "First byte: 0x0 (0)\r\n"
@@ -1742,7 +1742,7 @@ constexpr InspectorCase INSPECTOR_CASES[] = {
      "Unix time (UInt32 LE): 1970-02-19T22:38:56Z\r\n"
      "FILETIME (UInt64 LE): needs 8 bytes, 4 left in the file\r\n"
      "UTF-8: U+0000 (1 byte)\r\n"
-     "UTF-16 LE: not valid: lone high surrogate D800, followed by 0041\r\n"},
+     "UTF-16 LE: not valid: lone high surrogate D800\r\n"},
     {"UTF-16 high surrogate, the file ends", 0, 0, 3, {0x3D, 0xD8, 0x00},
      "First byte: 0x0 (0)\r\n"
      "Last byte: none, no selection\r\n"
@@ -1795,7 +1795,7 @@ constexpr InspectorCase INSPECTOR_CASES[] = {
      "Float64 BE: needs 8 bytes, 2 left in the file\r\n"
      "Unix time (UInt32 LE): needs 4 bytes, 2 left in the file\r\n"
      "FILETIME (UInt64 LE): needs 8 bytes, 2 left in the file\r\n"
-     "UTF-8: not valid: truncated, byte 2 (65) does not continue it\r\n"
+     "UTF-8: not valid: truncated at byte 2 (65)\r\n"
      "UTF-16 LE: U+65E5 (2 bytes)\r\n"},
     {"an empty file", 0, 0, 0, {0},
      "First byte: 0x0 (0)\r\n"
@@ -1849,7 +1849,7 @@ constexpr InspectorCase INSPECTOR_CASES[] = {
      "Float64 BE: needs 8 bytes, 1 left in the file\r\n"
      "Unix time (UInt32 LE): needs 4 bytes, 1 left in the file\r\n"
      "FILETIME (UInt64 LE): needs 8 bytes, 1 left in the file\r\n"
-     "UTF-8: not valid: 80 continues a sequence but starts none\r\n"
+     "UTF-8: not valid: 80 is a continuation byte\r\n"
      "UTF-16 LE: needs 2 bytes, 1 left in the file\r\n"},
     {"three bytes left", 445, 0, 3, {0x41, 0x42, 0x43},
      "First byte: 0x1BD (445)\r\n"
@@ -1956,7 +1956,7 @@ constexpr InspectorCase INSPECTOR_CASES[] = {
      "Float64 LE: 1.5839800103804824e+40\r\n"
      "Float64 BE: 2393736.541207228\r\n"
      "Unix time (UInt32 LE): 2006-04-17T07:22:41Z\r\n"
-     "FILETIME (UInt64 LE): after 9999-12-31T23:59:59.9999999Z, not shown as a date\r\n"
+     "FILETIME (UInt64 LE): after year 9999, not shown\r\n"
      "UTF-8: U+0041 A (1 byte)\r\n"
      "UTF-16 LE: U+4241 (2 bytes)\r\n"},
     {"a caret past 2^40", 1099511627791, 0, 8, {0x41, 0x42, 0x43, 0x44, 0x45, 0x46, 0x47, 0x48},
@@ -1983,7 +1983,7 @@ constexpr InspectorCase INSPECTOR_CASES[] = {
      "Float64 LE: 1.5839800103804824e+40\r\n"
      "Float64 BE: 2393736.541207228\r\n"
      "Unix time (UInt32 LE): 2006-04-17T07:22:41Z\r\n"
-     "FILETIME (UInt64 LE): after 9999-12-31T23:59:59.9999999Z, not shown as a date\r\n"
+     "FILETIME (UInt64 LE): after year 9999, not shown\r\n"
      "UTF-8: U+0041 A (1 byte)\r\n"
      "UTF-16 LE: U+4241 (2 bytes)\r\n"},
     {"a selection past 2^32", 4294967294, 449, 2, {0xFE, 0xFF},

@@ -89,7 +89,7 @@ def file_time_text(data):
     try:
         date = datetime.datetime(1601, 1, 1, tzinfo=UTC) + datetime.timedelta(seconds=seconds)
     except OverflowError:
-        return "after 9999-12-31T23:59:59.9999999Z, not shown as a date"
+        return "after year 9999, not shown"
     text = date.strftime("%Y-%m-%dT%H:%M:%S")
     return text + (f".{fraction:07d}" if fraction else "") + "Z"
 
@@ -125,7 +125,7 @@ def utf8_reason(data):
         return too_few(1, 0)
     lead = data[0]
     if 0x80 <= lead < 0xC0:
-        return f"not valid: {lead:02X} continues a sequence but starts none"
+        return f"not valid: {lead:02X} is a continuation byte"
     if lead >= 0xF8:
         return f"not valid: {lead:02X} starts no sequence"
     length = 2 if lead < 0xE0 else 3 if lead < 0xF0 else 4
@@ -135,7 +135,7 @@ def utf8_reason(data):
             return too_few(length, len(data))
         byte = data[index]
         if byte & 0xC0 != 0x80:
-            return f"not valid: truncated, byte {index + 1} ({byte:02X}) does not continue it"
+            return f"not valid: truncated at byte {index + 1} ({byte:02X})"
         value = value << 6 | (byte & 0x3F)
     if value < {2: 0x80, 3: 0x800, 4: 0x10000}[length]:
         return f"not valid: overlong form of U+{value:04X}"
@@ -161,8 +161,7 @@ def utf16_text(data):
                     return too_few(4, len(data))
                 continue
             assert error.reason == "illegal UTF-16 surrogate", error.reason
-            second = data[2] | data[3] << 8
-            return f"not valid: lone high surrogate {first:04X}, followed by {second:04X}"
+            return f"not valid: lone high surrogate {first:04X}"
         if len(decoded) == 1:
             return character_text(decoded, length)
     raise AssertionError(data)

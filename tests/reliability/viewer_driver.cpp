@@ -29,6 +29,58 @@ void RunPendingEvents() {
   for (int code = PollForEvent(); code != 0; code = PollForEvent()) HandleEvent(code);
 }
 
+namespace {
+
+// A message no window acts on, posted so that the loop wakes for it.
+constexpr UINT IGNORED_MESSAGE = WM_APP + 7;
+
+HWND KeyTarget() { return GetFocus() != nullptr ? GetFocus() : MainWindow; }
+
+// The thread's keyboard state with exactly the modifiers given, as a key arrives with them: the
+// key table and the controls both read it (GetKeyState).
+void HoldModifiers(bool shift, bool control) {
+  BYTE keys[256] = {};
+  GetKeyboardState(keys);
+  keys[VK_SHIFT] = shift ? 0x80 : 0;
+  keys[VK_CONTROL] = control ? 0x80 : 0;
+  keys[VK_MENU] = 0;
+  SetKeyboardState(keys);
+}
+
+}  // namespace
+
+void GiveFocus(HWND control) {
+  SetFocus(control);
+  PostMessageA(MainWindow, IGNORED_MESSAGE, 0, 0);
+  RunPendingEvents();
+}
+
+void PressKeyDown(WORD key, bool shift, bool control, bool escapeBehind) {
+  HoldModifiers(shift, control);
+  PostMessageA(KeyTarget(), WM_KEYDOWN, key, 1);
+  if (escapeBehind) PostMessageA(KeyTarget(), WM_KEYDOWN, VK_ESCAPE, 1);
+  RunPendingEvents();
+}
+
+HWND ReleaseKey(WORD key) {
+  HWND target = KeyTarget();
+  PostMessageA(target, WM_KEYUP, key, static_cast<LPARAM>(0xC0000001u));
+  RunPendingEvents();
+  HoldModifiers(false, false);
+  return target;
+}
+
+HWND PressKeyAtFocus(WORD key, bool shift, bool control) {
+  PressKeyDown(key, shift, control);
+  return ReleaseKey(key);
+}
+
+void TurnWheel(HWND target, POINT screenPoint, int delta) {
+  PostMessageA(target, WM_MOUSEWHEEL, MAKEWPARAM(0, static_cast<WORD>(delta)),
+               MAKELPARAM(screenPoint.x, screenPoint.y));
+  RunPendingEvents();
+}
+
 Screen LookAtScreen() {
   Screen screen;
   screen.rows = ListRows(OffsetList);

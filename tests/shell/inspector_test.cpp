@@ -11,6 +11,7 @@
 #include "core/inspector_text.h"
 #include "framework/event_queue.h"
 #include "framework/events.h"
+#include "framework/font.h"
 #include "shell/command_ids.h"
 #include "shell/find_choices.h"
 #include "shell/inspector_place.h"
@@ -482,6 +483,41 @@ TEST_F(InspectorWindowTest, TheWindowStandsBesideTheMainWindowOnTheScreen) {
     }
     PressKeyIn(MainWindow, 'I', CTRL);
   }
+}
+
+// The screens this setting most often comes with, as a screen of the main window's size and the
+// Inspector's at this setting would be: a main window centred there, as start-up puts it, has room
+// beside it for the Inspector to stand to its right, over none of it.
+TEST_F(InspectorWindowTest, ItStandsRightOfACentredWindowOnTheUsualScreensOfThisSetting) {
+  struct Screen {
+    int pixelsPerInch;
+    SIZE size;
+  };
+  const Screen screens[] = {
+      {96, {1366, 768}},   {96, {1920, 1080}},  {120, {1920, 1080}},
+      {144, {1920, 1080}}, {192, {3840, 2160}},
+  };
+  PressKeyIn(MainWindow, 'I', CTRL);
+  ASSERT_TRUE(InspectorOpen());
+  const RECT main = WindowRectOf(MainWindow);
+  const RECT inspector = WindowRectOf(InspectorWindow);
+  const SIZE size{inspector.right - inspector.left, inspector.bottom - inspector.top};
+  int checked = 0;
+  for (const Screen& screen : screens) {
+    if (screen.pixelsPerInch != ScreenPixelsPerInch()) continue;
+    ++checked;
+    const RECT work{0, 0, screen.size.cx, screen.size.cy};
+    const LONG left = (screen.size.cx - (main.right - main.left)) / 2;
+    const LONG top = (screen.size.cy - (main.bottom - main.top)) / 2;
+    const RECT owner{left, top, left + main.right - main.left, top + main.bottom - main.top};
+    SCOPED_TRACE(std::to_string(screen.size.cx) + "x" + std::to_string(screen.size.cy) +
+                 ": owner " + Describe(owner) + ", Inspector " + std::to_string(size.cx) + "x" +
+                 std::to_string(size.cy));
+    const POINT at = PlaceBeside(owner, size, work);
+    EXPECT_EQ(at.x, owner.right);
+    EXPECT_EQ(at.y, owner.top);
+  }
+  EXPECT_GE(checked, 1) << "no usual screen for " << ScreenPixelsPerInch() << " pixels per inch";
 }
 
 // The Inspector's text on the screen after the whole window is painted anew, for values with the
