@@ -46,5 +46,6 @@ InspectedBytes InspectBytes(const ViewerState& state, const PageBuffer& shown, s
     std::memcpy(inspected.bytes, shown.bytes.data() + inPage, static_cast<std::size_t>(held));
   }
   inspected.available = held;
+  inspected.restUnreadable = true;
   return inspected;
 }

@@ -44,9 +44,14 @@ std::string Offset(std::int64_t offset) {
   return Joined("0x", Hex(static_cast<std::uint64_t>(offset), 1), " (", Decimal(offset), ")");
 }
 
-std::string TooFewBytes(int needed, int available) {
-  return Joined("needs ", Decimal(std::int64_t{needed}), needed == 1 ? " byte, " : " bytes, ",
-                Decimal(std::int64_t{available}), " left in the file");
+// Short enough to be no wider than the other lines: the Inspector is as wide as its widest line.
+std::string TooFewBytes(int needed, const InspectedBytes& inspected) {
+  const char* const unit = needed == 1 ? " byte, " : " bytes, ";
+  if (inspected.restUnreadable) {
+    return Joined("needs ", Decimal(std::int64_t{needed}), unit, "rest unreadable");
+  }
+  return Joined("needs ", Decimal(std::int64_t{needed}), unit,
+                Decimal(std::int64_t{inspected.available}), " left in the file");
 }
 
 // The first `width` bytes as an unsigned number, the first byte the lowest or the highest.
@@ -169,7 +174,7 @@ std::string UtcDate(std::int64_t seconds, std::uint32_t ticks) {
 // A 32-bit Unix time is read unsigned, as the time stamps of file formats keep it (an executable's
 // header, gzip): every value is a date, 1970-01-01T00:00:00Z to 2106-02-07T06:28:15Z.
 std::string UnixTimeText(const InspectedBytes& inspected) {
-  if (inspected.available < 4) return TooFewBytes(4, inspected.available);
+  if (inspected.available < 4) return TooFewBytes(4, inspected);
   return UtcDate(static_cast<std::int64_t>(Unsigned(inspected, 4, true)), 0);
 }
 
@@ -179,7 +184,7 @@ constexpr std::uint64_t TICKS_PER_SECOND = 10000000;
 // languages hold; the larger values, which Windows itself turns into dates only up to year 30828,
 // are no time a program writes.
 std::string FileTimeText(const InspectedBytes& inspected) {
-  if (inspected.available < 8) return TooFewBytes(8, inspected.available);
+  if (inspected.available < 8) return TooFewBytes(8, inspected);
   const std::uint64_t value = Unsigned(inspected, 8, true);
   const std::int64_t epoch = DaysFromCivil(1601, 1, 1) * SECONDS_PER_DAY;
   const std::int64_t end = DaysFromCivil(10000, 1, 1) * SECONDS_PER_DAY;
@@ -211,7 +216,7 @@ std::string NotValid(const Pieces&... why) {
 }
 
 std::string Utf8Text(const InspectedBytes& inspected) {
-  if (inspected.available < 1) return TooFewBytes(1, inspected.available);
+  if (inspected.available < 1) return TooFewBytes(1, inspected);
   const std::uint8_t lead = inspected.bytes[0];
   if (lead < 0x80) return CharacterText(lead, 1);
   if (lead < 0xC0) return NotValid(Hex(lead, 2), " is a continuation byte");
@@ -219,7 +224,7 @@ std::string Utf8Text(const InspectedBytes& inspected) {
   const int length = lead < 0xE0 ? 2 : lead < 0xF0 ? 3 : 4;
   std::uint32_t value = lead & (0x7F >> length);
   for (int i = 1; i < length; ++i) {
-    if (i >= inspected.available) return TooFewBytes(length, inspected.available);
+    if (i >= inspected.available) return TooFewBytes(length, inspected);
     const std::uint8_t byte = inspected.bytes[i];
     if ((byte & 0xC0) != 0x80) {
       return NotValid("truncated at byte ", Decimal(std::int64_t{i + 1}), " (", Hex(byte, 2), ")");
@@ -239,11 +244,11 @@ bool IsHighSurrogate(std::uint32_t unit) { return unit >= 0xD800 && unit <= 0xDB
 bool IsLowSurrogate(std::uint32_t unit) { return unit >= 0xDC00 && unit <= 0xDFFF; }
 
 std::string Utf16Text(const InspectedBytes& inspected) {
-  if (inspected.available < 2) return TooFewBytes(2, inspected.available);
+  if (inspected.available < 2) return TooFewBytes(2, inspected);
   const auto unit = static_cast<std::uint32_t>(Unsigned(inspected, 2, true));
   if (IsLowSurrogate(unit)) return NotValid("lone low surrogate ", Hex(unit, 4));
   if (!IsHighSurrogate(unit)) return CharacterText(unit, 2);
-  if (inspected.available < 4) return TooFewBytes(4, inspected.available);
+  if (inspected.available < 4) return TooFewBytes(4, inspected);
   const std::uint32_t next = inspected.bytes[2] | std::uint32_t{inspected.bytes[3]} << 8;
   if (!IsLowSurrogate(next)) return NotValid("lone high surrogate ", Hex(unit, 4));
   return CharacterText(0x10000 + ((unit - 0xD800) << 10) + (next - 0xDC00), 4);
@@ -271,14 +276,14 @@ std::string InspectorText(const InspectedBytes& given) {
   line("Length", Offset(inspected.length));
 
   const auto integer = [&](const char* label, int width, bool isSigned, bool littleEndian) {
-    if (inspected.available < width) return line(label, TooFewBytes(width, inspected.available));
+    if (inspected.available < width) return line(label, TooFewBytes(width, inspected));
     const std::uint64_t value = Unsigned(inspected, width, littleEndian);
     line(label, isSigned ? Decimal(Signed(value, width)) : Decimal(value));
   };
   integer("Int8", 1, true, true);
   integer("UInt8", 1, false, true);
   line("Binary",
-       inspected.available < 1 ? TooFewBytes(1, inspected.available) : Binary(inspected.bytes[0]));
+       inspected.available < 1 ? TooFewBytes(1, inspected) : Binary(inspected.bytes[0]));
   const struct {
     const char* signedLe;
     const char* signedBe;
@@ -298,12 +303,12 @@ std::string InspectorText(const InspectedBytes& given) {
   }
 
   const auto float32 = [&](const char* label, bool littleEndian) {
-    if (inspected.available < 4) return line(label, TooFewBytes(4, inspected.available));
+    if (inspected.available < 4) return line(label, TooFewBytes(4, inspected));
     const auto bits = static_cast<std::uint32_t>(Unsigned(inspected, 4, littleEndian));
     line(label, FloatText(std::bit_cast<float>(bits)));
   };
   const auto float64 = [&](const char* label, bool littleEndian) {
-    if (inspected.available < 8) return line(label, TooFewBytes(8, inspected.available));
+    if (inspected.available < 8) return line(label, TooFewBytes(8, inspected));
     line(label, FloatText(std::bit_cast<double>(Unsigned(inspected, 8, littleEndian))));
   };
   float32("Float32 LE", true);

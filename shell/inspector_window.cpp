@@ -146,7 +146,8 @@ bool RegisterInspectorClass() {
 // Texts whose lines are as wide as the Inspector's lines get, and as many: the largest offsets of
 // the files the window shows whole (2^40 bytes); bytes that start every kind of character, and
 // none, followed by bytes that continue them, end them or break them, which between them give
-// the extremes of the numbers; and every count of bytes short of a value's.
+// the extremes of the numbers; and every count of bytes short of a value's, with the rest of the
+// file there or unreadable.
 std::vector<std::string> WidestTexts() {
   constexpr std::int64_t LARGEST_OFFSET = (std::int64_t{1} << 40) - 1;
   constexpr std::uint8_t FIRST_BYTES[] = {0x00, 0x41, 0x7F, 0x80, 0xBF, 0xC0, 0xC2, 0xDF,
@@ -165,9 +166,12 @@ std::vector<std::string> WidestTexts() {
       texts.push_back(InspectorText(inspected));
     }
   }
-  for (int available = 0; available < INSPECTED_BYTES_MOST; ++available) {
-    inspected.available = available;
-    texts.push_back(InspectorText(inspected));
+  for (const bool restUnreadable : {false, true}) {
+    inspected.restUnreadable = restUnreadable;
+    for (int available = 0; available < INSPECTED_BYTES_MOST; ++available) {
+      inspected.available = available;
+      texts.push_back(InspectorText(inspected));
+    }
   }
   return texts;
 }

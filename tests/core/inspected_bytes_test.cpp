@@ -96,6 +96,7 @@ TEST(InspectBytesTest, TakesThePagesBytesWhileItHoldsThemAndReadsTheFileForMore)
     EXPECT_EQ(inspected.first, c.first);
     EXPECT_EQ(inspected.length, 5);
     EXPECT_EQ(inspected.available, c.available);
+    EXPECT_FALSE(inspected.restUnreadable);
     EXPECT_EQ(BytesOf(inspected), Expected(file, c.first, c.available, c.from));
   }
 }
@@ -111,9 +112,12 @@ TEST(InspectBytesTest, AFileThatHasBecomeShorterGivesOnlyTheBytesItStillHas) {
   const PageBuffer shown = ShownPage(before, page, 900 - 2 * PAGE_SIZE);
   const InspectedBytes inspected = InspectBytes(Document(path, 1000, page), shown, 896, 0);
   EXPECT_EQ(inspected.available, 4);
+  EXPECT_FALSE(inspected.restUnreadable);  // the file's end, not a failed read
   EXPECT_EQ(BytesOf(inspected), Expected(before, 896, 4, From::FILE));
 }
 
+// The file holds bytes past the page, but they cannot be read: the result says so rather than
+// that the file ends there.
 TEST(InspectBytesTest, AFileThatCannotBeReadLeavesOnlyThePagesBytes) {
   const std::vector<std::uint8_t> file = FileBytes(3 * PAGE_SIZE);
   TempDir directory;
@@ -122,6 +126,7 @@ TEST(InspectBytesTest, AFileThatCannotBeReadLeavesOnlyThePagesBytes) {
   const InspectedBytes inspected =
       InspectBytes(Document(gone, 3 * PAGE_SIZE, 0), ShownPage(file, 0, PAGE_SIZE), first, 0);
   EXPECT_EQ(inspected.available, 3);
+  EXPECT_TRUE(inspected.restUnreadable);
   EXPECT_EQ(BytesOf(inspected), Expected(file, first, 3, From::PAGE));
 }
 

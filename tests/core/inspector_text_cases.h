@@ -11,6 +11,7 @@ struct InspectorCase {
   int available;
   std::uint8_t bytes[8];
   const char* text;
+  bool restUnreadable = false;
 };
 
 // clang-format off
@@ -2013,5 +2014,59 @@ constexpr InspectorCase INSPECTOR_CASES[] = {
      "FILETIME (UInt64 LE): needs 8 bytes, 2 left in the file\r\n"
      "UTF-8: not valid: FE starts no sequence\r\n"
      "UTF-16 LE: U+FFFE (2 bytes)\r\n"},
+    {"three bytes on the page, the rest unreadable", 509, 0, 3, {0x3D, 0xD8, 0x00},
+     "First byte: 0x1FD (509)\r\n"
+     "Last byte: none, no selection\r\n"
+     "Length: 0x0 (0)\r\n"
+     "Int8: 61\r\n"
+     "UInt8: 61\r\n"
+     "Binary: 00111101\r\n"
+     "Int16 LE: -10179\r\n"
+     "Int16 BE: 15832\r\n"
+     "UInt16 LE: 55357\r\n"
+     "UInt16 BE: 15832\r\n"
+     "Int32 LE: needs 4 bytes, rest unreadable\r\n"
+     "Int32 BE: needs 4 bytes, rest unreadable\r\n"
+     "UInt32 LE: needs 4 bytes, rest unreadable\r\n"
+     "UInt32 BE: needs 4 bytes, rest unreadable\r\n"
+     "Int64 LE: needs 8 bytes, rest unreadable\r\n"
+     "Int64 BE: needs 8 bytes, rest unreadable\r\n"
+     "UInt64 LE: needs 8 bytes, rest unreadable\r\n"
+     "UInt64 BE: needs 8 bytes, rest unreadable\r\n"
+     "Float32 LE: needs 4 bytes, rest unreadable\r\n"
+     "Float32 BE: needs 4 bytes, rest unreadable\r\n"
+     "Float64 LE: needs 8 bytes, rest unreadable\r\n"
+     "Float64 BE: needs 8 bytes, rest unreadable\r\n"
+     "Unix time (UInt32 LE): needs 4 bytes, rest unreadable\r\n"
+     "FILETIME (UInt64 LE): needs 8 bytes, rest unreadable\r\n"
+     "UTF-8: U+003D = (1 byte)\r\n"
+     "UTF-16 LE: needs 4 bytes, rest unreadable\r\n", true},
+    {"none on the page, the rest unreadable", 512, 0, 0, {0},
+     "First byte: 0x200 (512)\r\n"
+     "Last byte: none, no selection\r\n"
+     "Length: 0x0 (0)\r\n"
+     "Int8: needs 1 byte, rest unreadable\r\n"
+     "UInt8: needs 1 byte, rest unreadable\r\n"
+     "Binary: needs 1 byte, rest unreadable\r\n"
+     "Int16 LE: needs 2 bytes, rest unreadable\r\n"
+     "Int16 BE: needs 2 bytes, rest unreadable\r\n"
+     "UInt16 LE: needs 2 bytes, rest unreadable\r\n"
+     "UInt16 BE: needs 2 bytes, rest unreadable\r\n"
+     "Int32 LE: needs 4 bytes, rest unreadable\r\n"
+     "Int32 BE: needs 4 bytes, rest unreadable\r\n"
+     "UInt32 LE: needs 4 bytes, rest unreadable\r\n"
+     "UInt32 BE: needs 4 bytes, rest unreadable\r\n"
+     "Int64 LE: needs 8 bytes, rest unreadable\r\n"
+     "Int64 BE: needs 8 bytes, rest unreadable\r\n"
+     "UInt64 LE: needs 8 bytes, rest unreadable\r\n"
+     "UInt64 BE: needs 8 bytes, rest unreadable\r\n"
+     "Float32 LE: needs 4 bytes, rest unreadable\r\n"
+     "Float32 BE: needs 4 bytes, rest unreadable\r\n"
+     "Float64 LE: needs 8 bytes, rest unreadable\r\n"
+     "Float64 BE: needs 8 bytes, rest unreadable\r\n"
+     "Unix time (UInt32 LE): needs 4 bytes, rest unreadable\r\n"
+     "FILETIME (UInt64 LE): needs 8 bytes, rest unreadable\r\n"
+     "UTF-8: needs 1 byte, rest unreadable\r\n"
+     "UTF-16 LE: needs 2 bytes, rest unreadable\r\n", true},
 };
 // clang-format on

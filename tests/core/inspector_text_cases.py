@@ -21,8 +21,13 @@ def offset(value):
     return f"0x{value:X} ({value})"
 
 
-def too_few(needed, available):
-    return f"needs {needed} {'byte' if needed == 1 else 'bytes'}, {available} left in the file"
+class Unreadable(bytes):
+    """Bytes the file gave before a read of the rest of it failed."""
+
+
+def too_few(needed, data):
+    rest = "rest unreadable" if isinstance(data, Unreadable) else f"{len(data)} left in the file"
+    return f"needs {needed} {'byte' if needed == 1 else 'bytes'}, {rest}"
 
 
 def laid_out(sign, digits, point):
@@ -75,7 +80,7 @@ def float32_text(value):
 
 def unix_time_text(data):
     if len(data) < 4:
-        return too_few(4, len(data))
+        return too_few(4, data)
     (seconds,) = struct.unpack("<I", data[:4])
     date = datetime.datetime.fromtimestamp(seconds, UTC)
     return date.strftime("%Y-%m-%dT%H:%M:%SZ")
@@ -83,7 +88,7 @@ def unix_time_text(data):
 
 def file_time_text(data):
     if len(data) < 8:
-        return too_few(8, len(data))
+        return too_few(8, data)
     (ticks,) = struct.unpack("<Q", data[:8])
     seconds, fraction = divmod(ticks, 10**7)
     try:
@@ -122,7 +127,7 @@ def utf8_reason(data):
     """Why the codec found no character: the first fault a reader meets going from the first
     byte on (its start, then each byte that should continue it, then the value they make)."""
     if not data:
-        return too_few(1, 0)
+        return too_few(1, data)
     lead = data[0]
     if 0x80 <= lead < 0xC0:
         return f"not valid: {lead:02X} is a continuation byte"
@@ -132,7 +137,7 @@ def utf8_reason(data):
     value = lead & (0x7F >> length)
     for index in range(1, length):
         if index >= len(data):
-            return too_few(length, len(data))
+            return too_few(length, data)
         byte = data[index]
         if byte & 0xC0 != 0x80:
             return f"not valid: truncated at byte {index + 1} ({byte:02X})"
@@ -148,7 +153,7 @@ def utf8_reason(data):
 def utf16_text(data):
     """The character the UTF-16 LE codec reads from the first byte on, or its reason for none."""
     if len(data) < 2:
-        return too_few(2, len(data))
+        return too_few(2, data)
     for length in (2, 4):
         try:
             decoded = codecs.decode(data[:length], "utf-16-le")
@@ -158,7 +163,7 @@ def utf16_text(data):
                 return f"not valid: lone low surrogate {first:04X}"
             if error.reason == "unexpected end of data":
                 if len(data) < 4:
-                    return too_few(4, len(data))
+                    return too_few(4, data)
                 continue
             assert error.reason == "illegal UTF-16 surrogate", error.reason
             return f"not valid: lone high surrogate {first:04X}"
@@ -170,14 +175,14 @@ def utf16_text(data):
 def integer_lines(data):
     lines = []
     for label, code in (("Int8", "b"), ("UInt8", "B")):
-        lines.append((label, struct.unpack(code, data[:1])[0] if data else too_few(1, 0)))
-    lines.append(("Binary", f"{data[0]:08b}" if data else too_few(1, 0)))
+        lines.append((label, struct.unpack(code, data[:1])[0] if data else too_few(1, data)))
+    lines.append(("Binary", f"{data[0]:08b}" if data else too_few(1, data)))
     for width, code in ((2, "h"), (4, "i"), (8, "q")):
         for signed in (True, False):
             for order, mark in (("LE", "<"), ("BE", ">")):
                 label = f"{'' if signed else 'U'}Int{width * 8} {order}"
                 if len(data) < width:
-                    lines.append((label, too_few(width, len(data))))
+                    lines.append((label, too_few(width, data)))
                 else:
                     form = mark + (code if signed else code.upper())
                     lines.append((label, struct.unpack(form, data[:width])[0]))
@@ -190,7 +195,7 @@ def float_lines(data):
         for order, mark in (("LE", "<"), ("BE", ">")):
             label = f"Float{width * 8} {order}"
             if len(data) < width:
-                lines.append((label, too_few(width, len(data))))
+                lines.append((label, too_few(width, data)))
             else:
                 lines.append((label, text(struct.unpack(mark + code, data[:width])[0])))
     return lines
@@ -225,7 +230,8 @@ _TO_THE_LAST_SECOND = datetime.datetime(9999, 12, 31, 23, 59, 59) - datetime.dat
 LAST_FILETIME = (_TO_THE_LAST_SECOND.days * 86400 + _TO_THE_LAST_SECOND.seconds) * 10**7 + 9999999
 UNIX_EPOCH_FILETIME = 116444736000000000
 
-# (what, first, length, bytes the file holds from the first on, at most 8).
+# (what, first, length, bytes the file holds from the first on, at most 8; Unreadable where the
+# file could not be read past them).
 CASES = [
     ("zeros: 0, the Unix epoch, FILETIME 0 (1601), U+0000", 0, 0, hex_bytes("0000000000000000")),
     ("1 little-endian, the smallest subnormals", 0, 0, hex_bytes("0100000000000000")),
@@ -301,6 +307,8 @@ CASES = [
     ("a selection of one byte", 0x1C0, 1, hex_bytes("4142434445464748")),
     ("a caret past 2^40", 2**40 + 15, 0, hex_bytes("4142434445464748")),
     ("a selection past 2^32", 2**32 - 2, 0x1C1, hex_bytes("FEFF")),
+    ("three bytes on the page, the rest unreadable", 0x1FD, 0, Unreadable(hex_bytes("3DD800"))),
+    ("none on the page, the rest unreadable", 0x200, 0, Unreadable(b"")),
 ]
 
 
@@ -349,6 +357,7 @@ def main():
     print("  int available;")
     print("  std::uint8_t bytes[8];")
     print("  const char* text;")
+    print("  bool restUnreadable = false;")
     print("};")
     print()
     print("// clang-format off")
@@ -359,7 +368,8 @@ def main():
         print(f'    {{"{c_string(what)}", {first}, {length}, {len(data)}, {{{bytes_text}}},')
         lines = expected_text(first, length, data).split("\r\n")[:-1]
         for index, line in enumerate(lines):
-            end = "}," if index == len(lines) - 1 else ""
+            last = ", true}," if isinstance(data, Unreadable) else "},"
+            end = last if index == len(lines) - 1 else ""
             print(f'     "{c_string(line)}\\r\\n"{end}')
     print("};")
     print("// clang-format on")

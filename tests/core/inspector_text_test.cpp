@@ -38,12 +38,14 @@ InspectedBytes Inspected(const InspectorCase& c) {
   std::fill(std::begin(inspected.bytes), std::end(inspected.bytes), PAST_THE_END);
   std::copy(c.bytes, c.bytes + c.available, inspected.bytes);
   inspected.available = c.available;
+  inspected.restUnreadable = c.restUnreadable;
   return inspected;
 }
 
 // Every case's text as Python's struct, datetime and codecs work it out
 // (inspector_text_cases.py): offsets, every integer width and order, floats, the byte in binary,
-// the dates, the characters, and the values the file has too few bytes for.
+// the dates, the characters, and the values the file has too few bytes for or could not be read
+// for.
 TEST(InspectorTextTest, ReadsTheBytesAsAnotherLanguageReadsThem) {
   for (const InspectorCase& c : INSPECTOR_CASES) {
     SCOPED_TRACE(c.what);
