@@ -17,6 +17,7 @@ constexpr int INSPECTED_BYTES_MOST = static_cast<int>(sizeof(InspectedBytes::byt
 // from `first` on as the values need (at most INSPECTED_BYTES_MOST, fewer at its end). Taken from
 // `shown` when it holds all of them, without a read; otherwise read from loadedPath in one read,
 // the file opened and closed around it, so that the bytes past the page are the file's and never
-// the page's. A read that fails leaves what `shown` holds from `first` on, and says the rest could not be read.
+// the page's. A read that fails leaves what `shown` holds from `first` on, and says the rest could
+// not be read.
 InspectedBytes InspectBytes(const ViewerState& state, const PageBuffer& shown, std::int64_t first,
                             std::int64_t length);

@@ -282,8 +282,7 @@ std::string InspectorText(const InspectedBytes& given) {
   };
   integer("Int8", 1, true, true);
   integer("UInt8", 1, false, true);
-  line("Binary",
-       inspected.available < 1 ? TooFewBytes(1, inspected) : Binary(inspected.bytes[0]));
+  line("Binary", inspected.available < 1 ? TooFewBytes(1, inspected) : Binary(inspected.bytes[0]));
   const struct {
     const char* signedLe;
     const char* signedBe;

@@ -8,10 +8,10 @@
 // The bytes the Inspector reads, from the selection's first byte (the caret's byte without a
 // selection).
 struct InspectedBytes {
-  std::int64_t first = 0;      // the selection's first byte, or the caret's byte
-  std::int64_t length = 0;     // bytes selected; 0 for a caret with no selection
-  std::uint8_t bytes[8] = {};  // the file's bytes from `first` on
-  int available = 0;           // how many of `bytes` the file holds (0 to 8): fewer at its end
+  std::int64_t first = 0;       // the selection's first byte, or the caret's byte
+  std::int64_t length = 0;      // bytes selected; 0 for a caret with no selection
+  std::uint8_t bytes[8] = {};   // the file's bytes from `first` on
+  int available = 0;            // how many of `bytes` the file holds (0 to 8): fewer at its end
   bool restUnreadable = false;  // the file's bytes past `available` could not be read
 };
 
