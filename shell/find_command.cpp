@@ -109,6 +109,9 @@ void Search(const FindChoices& choices, bool backward) {
 
 void OnFind() {
   if (!DocumentLoaded(viewerState)) return;
+  // A drag begun before the key would outlast the dialog and the search, whose waits take its
+  // button's release: it ends now, and the readout names the selection the search starts from.
+  EndPaneDrag();
   const std::optional<FindChoices> choices =
       ShowFindDialog(MainWindow, lastFind.value_or(FindChoices{}));
   if (!choices) return;
@@ -118,6 +121,7 @@ void OnFind() {
 
 void OnFindNext(bool backward) {
   if (!DocumentLoaded(viewerState)) return;
+  EndPaneDrag();
   if (!lastFind) {
     const std::optional<FindChoices> choices = ShowFindDialog(MainWindow, FindChoices{});
     if (!choices) return;

@@ -108,9 +108,16 @@ PumpResult RunSearchPump(FileSearch& search, const FileHandle& file) {
   DWORD progressShown = began;
   for (;;) {
     const SearchStatus status = SearchNextBlock(search, file);
-    if (status == SearchStatus::FOUND) return {PumpOutcome::FOUND, search.hit};
-    if (status == SearchStatus::NOT_FOUND) return {PumpOutcome::NOT_FOUND, -1};
-    if (status == SearchStatus::READ_FAILED) return {PumpOutcome::READ_FAILED, -1};
+    if (status != SearchStatus::SEARCHING) {
+      // What came since the last look came during the search as well: a drop or Esc then stops it
+      // before its result shows, and no key reaches the result or its message box, whose own loop
+      // would take the drop and lose it.
+      if (!HandlePendingMessages(progress, progressWindow.Get()))
+        return {PumpOutcome::CANCELLED, -1};
+      if (status == SearchStatus::FOUND) return {PumpOutcome::FOUND, search.hit};
+      if (status == SearchStatus::NOT_FOUND) return {PumpOutcome::NOT_FOUND, -1};
+      return {PumpOutcome::READ_FAILED, -1};
+    }
     const DWORD now = GetTickCount();
     if (now - handled < MESSAGES_EVERY_MS) continue;
     handled = now;

@@ -23,7 +23,8 @@ constexpr unsigned PROGRESS_DELAY_MS = 500;
 // HandleMessagesWhileBusy: the program's windows take no keys, clicks or wheel turns, but they
 // repaint; from PROGRESS_DELAY_MS on a small window owned by MainWindow shows how far it has come,
 // the per cent and SearchedBytesText of the bytes looked at, with a Cancel button. Esc, Cancel and
-// files dropped on the window stop it: CANCELLED; the drop is then the next event MainLoop takes.
+// files dropped on the window stop it, up to its last block: CANCELLED; the drop is then the next
+// event MainLoop takes.
 // The close box, Alt+F4 and Close on the system menu end the program through Shutdown, as they
 // always do.
 PumpResult RunSearchPump(FileSearch& search, const FileHandle& file);

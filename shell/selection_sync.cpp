@@ -79,6 +79,16 @@ void PutCaretOnByte(int byteInPage) {
   SyncSelection(pane);
 }
 
+void EndPaneDrag() {
+  HWND captured = GetCapture();
+  if (captured != HexPane && captured != CharPane) return;
+  POINT pointer{};
+  GetCursorPos(&pointer);
+  ScreenToClient(captured, &pointer);
+  SendMessageA(captured, WM_LBUTTONUP, 0,
+               MAKELPARAM(static_cast<WORD>(pointer.x), static_cast<WORD>(pointer.y)));
+}
+
 namespace {
 
 bool LeadsToSync(UINT message) {

@@ -19,6 +19,11 @@ void ShowSyncedPosition(HWND control);
 // other pane, marks its line and names it in PositionLabel.
 void PutCaretOnByte(int byteInPage);
 
+// A drag under way in a pane (its left button held, the mouse captured there) ends where it
+// stands, as the button's release there would end it: the hook mirrors the selection it made.
+// Nothing else has a drag to end.
+void EndPaneDrag();
+
 // The window procedure put in front of both panes: runs SyncSelection for the pane on
 // WM_NCLBUTTONUP, WM_NCRBUTTONUP, WM_KEYDOWN, WM_KEYUP and WM_LBUTTONUP before the pane's own
 // procedure handles them, and passes every message on.

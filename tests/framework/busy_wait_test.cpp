@@ -18,6 +18,7 @@
 #include "tests/framework/taken_events.h"
 #include "tests/shell/shell_environment.h"
 #include "tests/support/drop_files.h"
+#include "tests/support/failing_allocations.h"
 #include "tests/support/finished_drops.h"
 #include "tests/support/gui_support.h"
 
@@ -189,6 +190,30 @@ TEST_F(BusyWaitTest, EscAndADropStopTheTaskAndTheDropComesOutOfTheNextWait) {
   // Handed out unfinished: the program's to finish, as any drop.
   EXPECT_TRUE(finished.Drops().empty());
   DragFinish(static_cast<HDROP>(drop));
+}
+
+TEST_F(BusyWaitTest, ADropWithNoMemoryToQueueItIsFinishedThereAndStillStopsTheTask) {
+  const FinishedDrops finished;
+  ASSERT_TRUE(finished.Installed());
+  HGLOBAL drop = NewDropBlock({"C:\\dropped.bin"});
+  ASSERT_NE(drop, nullptr);
+  PostMessageA(MainWindow, WM_DROPFILES, reinterpret_cast<WPARAM>(drop), 0);
+  BusyOutcome outcome = BusyOutcome::GO_ON;
+  bool refused = false;
+  {
+    // The queue filled up to where the drop's event would need memory.
+    const FailingAllocations memoryOut;
+    while (QueueEvent(EVENT_MENU, CMD_COPY)) {
+    }
+    outcome = HandleMessagesWhileBusy(LIMIT, own_);
+    refused = memoryOut.Refused();
+  }
+  EXPECT_TRUE(refused);
+  EXPECT_EQ(outcome, BusyOutcome::STOP);
+  EXPECT_EQ(finished.Drops(), std::vector<HDROP>{static_cast<HDROP>(drop)});
+  // Nobody else is handed it, to finish it a second time.
+  EXPECT_EQ(CountOf(DrainEvents(), WM_DROPFILES), 0);
+  EXPECT_EQ(finished.Drops().size(), 1u);
 }
 
 TEST_F(BusyWaitTest, EveryWayToCloseEndsTheWaitAndLeavesNoCloseEventBehind) {

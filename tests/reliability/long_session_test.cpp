@@ -275,9 +275,10 @@ std::string LongSessionTest::Drop(std::size_t file) {
 }
 
 std::string LongSessionTest::DropRandom() {
-  // The tour searches the file it drops, for a hit too: not the empty one, nor the large one,
-  // which it could not search.
-  const std::size_t first = inTour_ ? 1 : 0;
+  // The tour searches the file it drops, for a hit too: not the empty one, nor the one of a zero
+  // byte (no pattern the session looks for is zeros only), nor the large one, which it could not
+  // search.
+  const std::size_t first = inTour_ ? 2 : 0;
   const std::size_t last = inTour_ ? LargeFile() - 1 : LargeFile();
   return Drop(std::uniform_int_distribution<std::size_t>(first, last)(random_));
 }
@@ -564,10 +565,15 @@ std::string LongSessionTest::Find() {
     // The tour's first Find finds nothing, its second a hit, so that both have been seen once
     // before the objects are first counted: the first of each makes objects the system keeps.
     const bool wantHit = tourFinds_++ > 0;
-    while (inTour_ && (ExpectedSearch(*shown, *choice, false).hit >= 0) != wantHit) {
+    for (int tries = 0; inTour_ && (ExpectedSearch(*shown, *choice, false).hit >= 0) != wantHit;
+         ++tries) {
+      if (tries == 1000) {
+        ADD_FAILURE() << "the tour drew no pattern that " << (wantHit ? "finds" : "misses");
+        break;
+      }
       choice = RandomSearch(random_, shown->content);
     }
-    steps.push_back({choice->text, choice->hex, choice->matchCase, IDOK});
+    steps.push_back({choice->text, choice->hex, choice->matchCase, IDOK, choice->encoding});
   }
   // Worked out before the dialog, which does not change the panes.
   std::optional<SearchExpectation> expected;
@@ -618,8 +624,9 @@ std::string LongSessionTest::FindAgain() {
     std::optional<SearchExpectation> expected;
     if (choice) expected = ExpectedSearch(*shown, *choice, backward);
     const std::vector<FindDialogStep> steps = {
-        choice ? FindDialogStep{choice->text, choice->hex, choice->matchCase, IDOK}
-               : FindDialogStep{L"x", false, false, IDCANCEL}};
+        choice
+            ? FindDialogStep{choice->text, choice->hex, choice->matchCase, IDOK, choice->encoding}
+            : FindDialogStep{L"x", false, false, IDCANCEL}};
     const FindDialogSeen seen = AnswerFind(steps, press);
     EXPECT_EQ(seen.dialogs, 1) << key << " before anything was looked for";
     EXPECT_EQ(seen.firstText, L"");

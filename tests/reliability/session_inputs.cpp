@@ -91,7 +91,8 @@ FindDialogStep RefusedFindStep(std::mt19937_64& random) {
     case 1:
       return {L"4G", true};
     case 2:
-      return {L"\u0105", false};  // no byte of the character pane shows it
+      // No byte of Windows-1252 writes it; the other encodings would.
+      return {L"\u0105", false, false, IDOK, 0};
     case 3:
       return {L"  ", true};  // no byte at all
     default:
@@ -122,8 +123,17 @@ SearchChoice RandomSearch(std::mt19937_64& random, const FileContent& content) {
     bool caseChanged = false;
     choice.text = TextTyped(random, choice.bytes, caseChanged);
     choice.matchCase = Draw(random, 2) == 0;
-    // The bytes looked for are those typed.
-    choice.bytes.assign(choice.text.begin(), choice.text.end());
+    // The bytes looked for are those typed, in the encoding drawn: one in eight times UTF-16,
+    // with each character's other byte 0, which the session's files seldom hold.
+    choice.encoding = Draw(random, 8) == 0 ? 2 + static_cast<int>(Draw(random, 2))
+                                           : static_cast<int>(Draw(random, 2));
+    choice.bytes.clear();
+    for (const wchar_t character : choice.text) {
+      const auto unit = static_cast<std::uint8_t>(character);
+      if (choice.encoding == 3) choice.bytes.push_back(0);
+      choice.bytes.push_back(unit);
+      if (choice.encoding == 2) choice.bytes.push_back(0);
+    }
   } else {
     choice.hex = true;
     choice.text = HexTyped(random, choice.bytes);
@@ -139,6 +149,8 @@ std::string Narrow(const std::wstring& text) {
 }
 
 std::string Describe(const SearchChoice& choice) {
+  static const char* const ENCODINGS[] = {"", " in UTF-8", " in UTF-16 LE", " in UTF-16 BE"};
   return std::string(choice.hex ? "bytes " : "text ") + "'" + Narrow(choice.text) + "'" +
+         (choice.hex ? "" : ENCODINGS[choice.encoding]) +
          (choice.matchCase ? " matching case" : "");
 }

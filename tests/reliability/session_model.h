@@ -29,6 +29,10 @@ struct SearchChoice {
   std::wstring text;
   bool hex = false;
   bool matchCase = false;
+  // The item of the Find dialog's encoding list, in its order: Windows-1252, UTF-8, UTF-16 LE,
+  // UTF-16 BE. The session types text of ASCII characters only, whose bytes are the same in the
+  // first two.
+  int encoding = 0;
   std::vector<std::uint8_t> bytes;
 };
 

@@ -746,6 +746,35 @@ TEST_F(FindTest, FindSearchesTheFileAsItIsNow) {
   EXPECT_EQ(ViewNow(), before);
 }
 
+// Where the pointer stands over the character at `position` of `pane`, in its client area.
+LPARAM PointOfCharacter(HWND pane, int position) {
+  POINTL point{};
+  SendMessageA(pane, EM_POSFROMCHAR, reinterpret_cast<WPARAM>(&point), position);
+  return MAKELPARAM(point.x + 2, point.y + 3);
+}
+
+// A drag under way when F3 is pressed, its button released during the search, which the search
+// takes: the drag ends where it stood when the search began, the readout naming it, and once
+// the search is over the pointer moves over the pane without selecting anything.
+TEST_F(FindTest, ADragUnderWayWhenASearchBeginsEndsWhereItStood) {
+  ShowLargeFile();
+  FocusAndTrack(HexPane);
+  const std::int64_t dragEnd = ByteOffset(0, 2, 4);
+  SendMessageA(HexPane, WM_LBUTTONDOWN, MK_LBUTTON, PointOfCharacter(HexPane, 0));
+  SendMessageA(HexPane, WM_MOUSEMOVE, MK_LBUTTON,
+               PointOfCharacter(HexPane, static_cast<int>(testpage::HexPanePosition(2, 4))));
+  ASSERT_EQ(GetCapture(), HexPane);
+  LookFor(L"end");
+  const FindSeen seen = Answering({}, FindNext, ProgressAnswer::CANCEL_BUTTON);
+  ASSERT_FALSE(seen.progress.empty());
+  const View dragged = HitView(0, 0, dragEnd, testpage::LastPageOf(LARGE_LENGTH));
+  EXPECT_EQ(ViewNow(), dragged);
+  EXPECT_EQ(GetCapture(), nullptr);
+  SendMessageA(HexPane, WM_MOUSEMOVE, 0,
+               PointOfCharacter(HexPane, static_cast<int>(testpage::HexPanePosition(6, 9))));
+  EXPECT_EQ(ViewNow(), dragged);
+}
+
 // A drop during a search stops it as Cancel does; then the dropped file is shown, as a drop at any
 // other time, and its drop is finished.
 TEST_F(FindTest, AFileDroppedDuringASearchStopsItAndIsThenShown) {
@@ -772,6 +801,32 @@ TEST_F(FindTest, AFileDroppedDuringASearchStopsItAndIsThenShown) {
   EXPECT_EQ(viewerState.currentPage, 0);
   EXPECT_EQ(WindowText(StatusBar), file_);
   EXPECT_EQ(finished.Drops(), std::vector<HDROP>{static_cast<HDROP>(drop)});
+}
+
+// A drop that comes while a search runs but before its wait has looked at the messages: the search
+// ends at once, without a hit, and a message box would take the drop in its own loop and lose it.
+// The search stops as Cancel does, and the file is shown.
+TEST_F(FindTest, AFileDroppedBeforeTheSearchLooksAtTheMessagesIsShownAfterIt) {
+  const std::string other = directory_.WriteText("other.txt", LineText(3));
+  for (const wchar_t* text : {L"zzz", L"abc"}) {
+    SCOPED_TRACE(std::string(text, text + 3));
+    ShowFileIfExists(file_);
+    const View before = ViewNow();
+    const FinishedDrops finished;
+    ASSERT_TRUE(finished.Installed());
+    HGLOBAL drop = NewDropBlock({other});
+    ASSERT_NE(drop, nullptr);
+    LookFor(text);
+    const FindSeen seen = Answering({}, [drop] {
+      PostMessageA(MainWindow, WM_DROPFILES, reinterpret_cast<WPARAM>(drop), 0);
+      FindNext();
+    });
+    EXPECT_TRUE(seen.messages.empty());
+    EXPECT_EQ(ViewNow(), before);
+    HandlePendingEvents();
+    EXPECT_EQ(viewerState.loadedPath, other);
+    EXPECT_EQ(finished.Drops(), std::vector<HDROP>{static_cast<HDROP>(drop)});
+  }
 }
 
 // The Find dialog and the progress window at the screen's setting of the run (find_screen_at_*

@@ -66,6 +66,10 @@ void AnswerFindDialog(HWND dialog) {
   SetWindowTextW(GetDlgItem(dialog, ID_FIND_TEXT), step.text.c_str());
   CheckDlgButton(dialog, ID_FIND_HEX, step.hex ? BST_CHECKED : BST_UNCHECKED);
   CheckDlgButton(dialog, ID_FIND_MATCH_CASE, step.matchCase ? BST_CHECKED : BST_UNCHECKED);
+  if (step.encoding >= 0) {
+    SendMessageA(GetDlgItem(dialog, ID_FIND_ENCODING), CB_SETCURSEL,
+                 static_cast<WPARAM>(step.encoding), 0);
+  }
   answering.stepTaken = step.button == IDOK;
   PostMessageA(dialog, WM_COMMAND, MAKEWPARAM(step.button, BN_CLICKED),
                reinterpret_cast<LPARAM>(GetDlgItem(dialog, step.button)));

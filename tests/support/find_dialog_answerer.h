@@ -10,13 +10,14 @@
 // modal loops (and the search's pump) dispatch: the Find dialog step by step, each "Can't find"
 // box with OK, and the search's progress window with Cancel, Esc or not at all.
 
-// What the user does in the Find dialog once it is up: the text and the two check boxes, then a
-// button.
+// What the user does in the Find dialog once it is up: the text, the two check boxes and the item
+// of the encoding list (-1: left as the dialog shows it), then a button.
 struct FindDialogStep {
   std::wstring text;
   bool hex = false;
   bool matchCase = false;
   int button = IDOK;
+  int encoding = -1;
 };
 
 enum class ProgressAnswer { NONE, CANCEL_BUTTON, ESCAPE };
