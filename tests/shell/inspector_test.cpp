@@ -4,7 +4,6 @@
 #include <windows.h>
 
 #include <cstdint>
-#include <cstring>
 #include <string>
 #include <vector>
 
@@ -21,6 +20,7 @@
 #include "shell/selection_sync.h"
 #include "shell/shell_state.h"
 #include "shell/show_file.h"
+#include "tests/reliability/object_counts.h"
 #include "tests/shell/program_fixture.h"
 #include "tests/support/drop_files.h"
 #include "tests/support/failing_allocations.h"
@@ -35,43 +35,12 @@ namespace {
 using InspectorTest = ProgramTest;
 using testpage::PAGE_SIZE;
 
-constexpr BYTE NONE = 0;
-constexpr BYTE CTRL = 2;
+using programkeys::CTRL;
+using programkeys::NONE;
+using programkeys::PressKey;
+using programkeys::PressKeyIn;
 
-// The thread's keyboard state with exactly `modifiers` held, as the key table, the controls and
-// the Inspector's box read it.
-class ModifiersHeld {
- public:
-  explicit ModifiersHeld(BYTE modifiers) {
-    GetKeyboardState(before_);
-    BYTE keys[256];
-    std::memcpy(keys, before_, sizeof(keys));
-    keys[VK_SHIFT] = 0;
-    keys[VK_CONTROL] = (modifiers & CTRL) != 0 ? 0x80 : 0;
-    keys[VK_MENU] = 0;
-    SetKeyboardState(keys);
-  }
-  ~ModifiersHeld() { SetKeyboardState(before_); }
-  ModifiersHeld(const ModifiersHeld&) = delete;
-  ModifiersHeld& operator=(const ModifiersHeld&) = delete;
-
- private:
-  BYTE before_[256];
-};
-
-// A key pressed and released in `target`, each message taken as MainLoop takes it.
-void PressKeyIn(HWND target, WORD key, BYTE modifiers) {
-  ModifiersHeld held(modifiers);
-  PostMessageA(target, WM_KEYDOWN, key, 1);
-  HandleEventsUntil(WM_KEYDOWN);
-  PostMessageA(target, WM_KEYUP, key, 0xC0000001);
-  HandleEventsUntil(WM_KEYUP);
-}
-
-// Where the focus is, or MainWindow when no control has it.
-HWND KeyTarget() { return GetFocus() != nullptr ? GetFocus() : MainWindow; }
-
-void PressCtrlI() { PressKeyIn(KeyTarget(), 'I', CTRL); }
+void PressCtrlI() { PressKey('I', CTRL); }
 
 RECT WindowRectOf(HWND window) {
   RECT rect{};
@@ -169,7 +138,7 @@ TEST_F(InspectorWindowTest, CtrlIOpensItOwnedByTheWindowNotModalAndCloses) {
     // The keys stay with the viewer, which goes on working: the next page shows in the Inspector.
     EXPECT_EQ(GetFocus(), *focus.control);
     EXPECT_EQ(InspectorShows(), ExpectedText(bytes, 0, 0));
-    PressKeyIn(KeyTarget(), VK_NEXT, NONE);
+    PressKey(VK_NEXT, NONE);
     EXPECT_EQ(viewerState.currentPage, 1);
     EXPECT_EQ(InspectorShows(), ExpectedText(bytes, PAGE_SIZE, 0));
     PressCtrlI();
@@ -203,11 +172,16 @@ TEST_F(InspectorWindowTest, EscCtrlIAndTheCloseBoxCloseItAndItOpensAgainWhereItW
     ++moved;
     SetWindowPos(InspectorWindow, nullptr, there.x, there.y, 0, 0,
                  SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+    SetFocus(CharPane);
+    RunIgnoredEvent();
     SetActiveWindow(InspectorWindow);
     SetFocus(InspectorTextBox);
     closer.close();
     EXPECT_FALSE(InspectorOpen());
     EXPECT_TRUE(IsWindowEnabled(MainWindow));
+    // The keys go back to the pane the user left for the Inspector.
+    EXPECT_EQ(GetActiveWindow(), MainWindow);
+    EXPECT_EQ(GetFocus(), CharPane);
     PressKeyIn(MainWindow, 'I', CTRL);
     ASSERT_TRUE(InspectorOpen());
     const RECT again = WindowRectOf(InspectorWindow);
@@ -215,6 +189,38 @@ TEST_F(InspectorWindowTest, EscCtrlIAndTheCloseBoxCloseItAndItOpensAgainWhereItW
     EXPECT_EQ(again.top, there.y);
     PressKeyIn(MainWindow, 'I', CTRL);
   }
+}
+
+// Opened and closed again and again, each way twice, with its text changing between: the window
+// is made once, and the process's windows and GDI objects stay as many as after the first round.
+// (Each close costs 2 s under Xvfb without a window manager.)
+TEST_F(InspectorWindowTest, OpeningAndClosingItAgainAndAgainHoldsNoMoreObjects) {
+  TempDir directory;
+  ASSERT_TRUE(
+      ShowFileIfExists(directory.Write("five.bin", PatternBytes(testpage::FIVE_PAGES.length))));
+  ObjectCounts before;
+  // Round 0 makes the window and the panes' first selections, which Wine keeps objects for.
+  for (int round = 0; round <= 6; ++round) {
+    if (round == 1) before = CountObjects();
+    PressKeyIn(MainWindow, 'I', CTRL);
+    ASSERT_TRUE(InspectorOpen());
+    RunCommandEvent(round % 2 == 0 ? CMD_FORWARD : CMD_BACK);
+    SelectInPane(HexPane, 3 * round, 3 * round + 6);
+    if (round % 3 == 0) {
+      PressKeyIn(InspectorTextBox, VK_ESCAPE, NONE);
+    } else if (round % 3 == 1) {
+      PostMessageA(InspectorWindow, WM_SYSCOMMAND, SC_CLOSE, 0);
+      RunIgnoredEvent();
+    } else {
+      PressKeyIn(MainWindow, 'I', CTRL);
+    }
+    ASSERT_FALSE(InspectorOpen());
+  }
+  const ObjectCounts after = CountObjects();
+  EXPECT_EQ(after.user, before.user)
+      << DescribeCounts(before) << " before, " << DescribeCounts(after);
+  EXPECT_EQ(after.gdi, before.gdi)
+      << DescribeCounts(before) << " before, " << DescribeCounts(after);
 }
 
 TEST_F(InspectorWindowTest, CtrlCInItCopiesTheTextSelectedThere) {

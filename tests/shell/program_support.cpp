@@ -97,6 +97,14 @@ void PressKey(WORD key, BYTE modifiers) {
   HandleEventsUntil(WM_KEYUP);
 }
 
+void PressKeyIn(HWND target, WORD key, BYTE modifiers) {
+  ModifiersHeld held(modifiers);
+  PostMessageA(target, WM_KEYDOWN, key, 1);
+  HandleEventsUntil(WM_KEYDOWN);
+  PostMessageA(target, WM_KEYUP, key, 0xC0000001);
+  HandleEventsUntil(WM_KEYUP);
+}
+
 void PressKeyDown(WORD key, BYTE modifiers) {
   ModifiersHeld held(modifiers);
   PostMessageA(KeyTarget(), WM_KEYDOWN, key, 1);

@@ -45,6 +45,8 @@ constexpr BYTE CTRL = 2;
 // has been handled: a dialog that the key-down opens runs a modal loop of its own, which would
 // take what was posted behind it.
 void PressKey(WORD key, BYTE modifiers);
+// The same, both messages posted to `target` wherever the focus is.
+void PressKeyIn(HWND target, WORD key, BYTE modifiers);
 
 // Only the key-down: what a key of the table takes before any control, so that a control that
 // got it anyway would show it; and what opens a dialog, whose own loop would take a key-up.
