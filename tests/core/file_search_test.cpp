@@ -388,11 +388,12 @@ TEST(FileSearchTest, FindsWhatAPlainSearchFindsInRandomFilesOfEveryLength) {
     for (int& letter : letters) letter = static_cast<int>(below(std::size(LETTERS)));
     const bool withEmoji = encoding != TextEncoding::WINDOWS_1252 && below(5) == 0;
     const std::vector<std::wstring> variants = CaseVariants(letters, withEmoji);
-    const Pattern pattern = TextPattern(variants.front(), encoding, matchCase);
+    // Typed in any of its ways, so that each letter's fold is tried from either case.
+    const std::wstring& typed = variants[below(variants.size())];
+    const Pattern pattern = TextPattern(typed, encoding, matchCase);
     if (pattern.error != PatternError::NONE) continue;  // a character Windows-1252 lacks
     std::vector<Bytes> matches;
-    for (const std::wstring& variant :
-         matchCase ? std::vector<std::wstring>{variants.front()} : variants) {
+    for (const std::wstring& variant : matchCase ? std::vector<std::wstring>{typed} : variants) {
       matches.push_back(Encoded(variant, encoding));
     }
     Bytes pieces;  // the bytes the file is made of besides whole matches
