@@ -15,7 +15,6 @@
 #include "core/document_length.h"
 #include "core/file_search.h"
 #include "core/paging.h"
-#include "core/selection_mapping.h"
 #include "framework/dialogs.h"
 #include "shell/find_dialog.h"
 #include "shell/page_display.h"
@@ -30,16 +29,8 @@ namespace {
 // readout names: the caret's byte; with a selection, the byte after its first one forwards, so
 // that a hit found before is passed over, and its first byte backwards.
 std::int64_t SearchOrigin(bool backward) {
-  HWND pane = WorkedPane();
-  DWORD selStart = 0;
-  DWORD selEnd = 0;
-  SendMessageA(pane, EM_GETSEL, reinterpret_cast<WPARAM>(&selStart),
-               reinterpret_cast<LPARAM>(&selEnd));
-  const auto lineOfStart =
-      static_cast<std::int32_t>(SendMessageA(pane, EM_LINEFROMCHAR, selStart, 0));
-  const std::int64_t first = BytePosition(pane == HexPane, static_cast<std::int32_t>(selStart),
-                                          lineOfStart, viewerState.currentPage);
-  return selEnd > selStart && !backward ? first + 1 : first;
+  const PaneBytes selected = SelectedBytesOf(WorkedPane());
+  return selected.selected && !backward ? selected.first + 1 : selected.first;
 }
 
 // The page that holds the hit's first byte, its bytes selected in both panes up to the page's

@@ -14,11 +14,11 @@
 #include "core/inspected_bytes.h"
 #include "core/inspector_text.h"
 #include "core/paging.h"
-#include "core/selection_mapping.h"
 #include "framework/controls.h"
 #include "framework/font.h"
 #include "framework/system_callback.h"
 #include "shell/inspector_place.h"
+#include "shell/selection_sync.h"
 #include "shell/shell_state.h"
 #include "shell/worked_pane.h"
 
@@ -36,31 +36,9 @@ WNDPROC savedTextBoxProc = nullptr;
 // which would drop what the user has selected in it.
 std::string shownText;
 
-struct SelectedBytes {
-  std::int64_t first = 0;
-  std::int64_t length = 0;
-};
-
-// The bytes the pane's selection covers, as the mirroring into the other pane reads them.
-SelectedBytes SelectedBytesOf(HWND pane) {
-  DWORD selStart = 0;
-  DWORD selEnd = 0;
-  SendMessageA(pane, EM_GETSEL, reinterpret_cast<WPARAM>(&selStart),
-               reinterpret_cast<LPARAM>(&selEnd));
-  const auto lineOfStart =
-      static_cast<std::int32_t>(SendMessageA(pane, EM_LINEFROMCHAR, selStart, 0));
-  const auto lineOfEnd = static_cast<std::int32_t>(SendMessageA(pane, EM_LINEFROMCHAR, selEnd, 0));
-  const bool fromHexPane = pane == HexPane;
-  const std::int64_t first = BytePosition(fromHexPane, static_cast<std::int32_t>(selStart),
-                                          lineOfStart, viewerState.currentPage);
-  const std::int64_t end = BytePosition(fromHexPane, static_cast<std::int32_t>(selEnd), lineOfEnd,
-                                        viewerState.currentPage);
-  return {first, std::max<std::int64_t>(end - first, 0)};
-}
-
 std::string InspectedText() {
   if (!DocumentLoaded(viewerState)) return InspectorTextWithoutFile();
-  const SelectedBytes selected = SelectedBytesOf(WorkedPane());
+  const PaneBytes selected = SelectedBytesOf(WorkedPane());
   return InspectorText(InspectBytes(viewerState, shownPage, selected.first, selected.length));
 }
 

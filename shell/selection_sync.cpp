@@ -5,6 +5,7 @@
 #include <windows.h>
 #include <richedit.h>
 
+#include <algorithm>
 #include <cstdint>
 
 #include "core/readout_text.h"
@@ -53,6 +54,16 @@ void ShowPositionOf(HWND control, const LeadingSelection& selection) {
 }
 
 }  // namespace
+
+PaneBytes SelectedBytesOf(HWND pane) {
+  const LeadingSelection selection = SelectionOf(pane);
+  const bool fromHexPane = pane == HexPane;
+  const std::int64_t first =
+      BytePosition(fromHexPane, selection.start, selection.lineOfStart, viewerState.currentPage);
+  const std::int64_t end =
+      BytePosition(fromHexPane, selection.end, selection.lineOfEnd, viewerState.currentPage);
+  return {first, std::max<std::int64_t>(end - first, 0), selection.end > selection.start};
+}
 
 void SyncSelection(HWND control) {
   const LeadingSelection selection = SelectionOf(control);

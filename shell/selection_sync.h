@@ -2,6 +2,8 @@
 
 #include <windows.h>
 
+#include <cstdint>
+
 // Keeping the two panes, OffsetList's row and PositionLabel in step with a pane's selection.
 
 // Mirrors the selection of `control` (HexPane, CharPane, or OffsetList before either pane has
@@ -18,6 +20,16 @@ void ShowSyncedPosition(HWND control);
 // would: in front of it in WorkedPane(), then SyncSelection from there, which mirrors it into the
 // other pane, marks its line and names it in PositionLabel.
 void PutCaretOnByte(int byteInPage);
+
+// The bytes a pane's selection covers, as the mirroring into the other pane reads them: the first
+// one's offset in the file and how many (0 for a caret, or a selection within one hex cell).
+// `selected` says whether the pane holds a selection at all, not only a caret.
+struct PaneBytes {
+  std::int64_t first = 0;
+  std::int64_t length = 0;
+  bool selected = false;
+};
+PaneBytes SelectedBytesOf(HWND pane);
 
 // A drag under way in a pane (its left button held, the mouse captured there) ends where it
 // stands, as the button's release there would end it: the hook mirrors the selection it made.
